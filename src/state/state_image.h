@@ -1,0 +1,119 @@
+// The three regions of a save state the editor knows about, held in memory
+// between loading and saving. A record is kept as its 768 file bytes with
+// accessors at fixed offsets, so every byte the editor does not interpret is
+// carried through untouched.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "convert/name_text.h"
+
+namespace tessaril {
+
+inline constexpr std::uint32_t kNamesOffset = 0x3813;
+inline constexpr std::uint32_t kNamesSize = 36;
+inline constexpr std::uint32_t kMoneyOffset = 0x3837;
+inline constexpr std::uint32_t kMoneySize = 3;
+inline constexpr std::uint32_t kRecordsOffset = 0x1FA05;
+inline constexpr std::uint32_t kRecordSize = 0x300;
+inline constexpr std::uint32_t kSlotCount = 3;
+inline constexpr std::uint32_t kRecordsSize = kRecordSize * kSlotCount;
+// One past the last byte the editor reads or writes.
+inline constexpr std::uint32_t kStateEnd = kRecordsOffset + kRecordsSize;
+
+enum class Field {
+    HP,
+    MP,
+    Str,
+    Agl,
+    Vit,
+    Int,
+    Spirit,
+    Luck,
+    ExpHigh,
+    ExpLow,
+    HPMax,
+    MPMax,
+    Level,
+    Class,
+    ATKL,
+    EvdRateL,
+    DefL,
+    MagDefL,
+    ATKR,
+    EvdRateR,
+    DefR,
+    MagDefR,
+    HPMaxCopy,
+    MPMaxCopy,
+};
+
+struct FieldLayout {
+    Field field;
+    std::string_view name;
+    std::uint16_t offset;  // from the record's first byte
+    std::uint8_t width;    // 1 or 2 bytes, little-endian
+    bool isSigned;
+};
+
+// The record's named fields; every byte not covered here is opaque.
+inline constexpr std::array<FieldLayout, 24> kRecordLayout{{
+    {Field::HP, "HP", 0x00, 2, true},
+    {Field::MP, "MP", 0x02, 2, true},
+    {Field::Str, "Str", 0x04, 1, false},
+    {Field::Agl, "Agl", 0x05, 1, false},
+    {Field::Vit, "Vit", 0x06, 1, false},
+    {Field::Int, "Int", 0x07, 1, false},
+    {Field::Spirit, "Spirit", 0x08, 1, false},
+    {Field::Luck, "Luck", 0x09, 1, false},
+    {Field::ExpHigh, "ExpHigh", 0x0B, 2, true},
+    {Field::ExpLow, "ExpLow", 0x0D, 2, false},
+    {Field::HPMax, "HPMax", 0x10, 2, true},
+    {Field::MPMax, "MPMax", 0x12, 2, true},
+    {Field::Level, "Level", 0x1F, 1, false},
+    {Field::Class, "Class", 0x21, 1, false},
+    {Field::ATKL, "ATKL", 0x51, 2, true},
+    {Field::EvdRateL, "EvdRateL", 0x58, 1, false},
+    {Field::DefL, "DefL", 0x59, 2, true},
+    {Field::MagDefL, "MagDefL", 0x5B, 2, true},
+    {Field::ATKR, "ATKR", 0x61, 2, true},
+    {Field::EvdRateR, "EvdRateR", 0x68, 1, false},
+    {Field::DefR, "DefR", 0x69, 2, true},
+    {Field::MagDefR, "MagDefR", 0x6B, 2, true},
+    {Field::HPMaxCopy, "HPMaxCopy", 0xD5, 2, true},
+    {Field::MPMaxCopy, "MPMaxCopy", 0xD7, 2, true},
+}};
+
+constexpr const FieldLayout& LayoutOf(Field field) {
+    return kRecordLayout[static_cast<std::size_t>(field)];
+}
+
+class CharRecord {
+public:
+    std::array<std::uint8_t, kRecordSize> bytes{};
+
+    // The field's value as its layout reads it: signed fields -32768..32767
+    // (or -128..127), unsigned ones 0..65535 (or 0..255).
+    std::int32_t Get(Field field) const;
+    // Stores the low bits of value at the field's width (two's complement).
+    void Set(Field field, std::int32_t value);
+
+    friend bool operator==(const CharRecord&, const CharRecord&) = default;
+};
+
+struct StateImage {
+    std::array<NameField, kSlotCount> names{};
+    std::array<CharRecord, kSlotCount> records{};
+    std::int16_t moneyLow = 0;
+    std::uint8_t moneyHigh = 0;
+
+    // The money as read, 0..16777215.
+    std::int32_t Money() const;
+
+    friend bool operator==(const StateImage&, const StateImage&) = default;
+};
+
+}  // namespace tessaril
