@@ -31,10 +31,4 @@ NameField NameFieldFromText(std::string_view name) {
     return field;
 }
 
-std::string NameTextFromField(const NameField& field) {
-    const std::string shown =
-        NameFromState(std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
-    return shown.substr(0, shown.find('\0'));
-}
-
 }  // namespace tessaril

@@ -28,8 +28,4 @@ std::string NameToState(std::string_view name);
 // spaces.
 NameField NameFieldFromText(std::string_view name);
 
-// The text shown in the name box for a stored field: the characters before
-// the first zero among the six.
-std::string NameTextFromField(const NameField& field);
-
 }  // namespace tessaril

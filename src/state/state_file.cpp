@@ -94,8 +94,7 @@ StateImage LoadState(const std::filesystem::path& path) {
     std::array<std::uint8_t, kNamesSize> names{};
     file.Read(kNamesOffset, names.data(), names.size());
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize,
-                    kNameFieldSize);
+        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize, kNameFieldSize);
     }
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         file.Read(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(),

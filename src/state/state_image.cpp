@@ -26,7 +26,9 @@ void CharRecord::Set(Field field, std::int32_t value) {
     }
 }
 
-std::int32_t StateImage::Money() const { return MoneyFromBytes(moneyLow, moneyHigh); }
+std::int32_t StateImage::Money() const {
+    return MoneyFromBytes(moneyLow, moneyHigh);
+}
 
 }  // namespace tessaril
 

@@ -1,0 +1,62 @@
+// One row per edit control of the character panel: what its rule clamps to,
+// which record field it stores into, and which copy it keeps in step. The
+// rows stand in the order in which a character is shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "state/state_image.h"
+
+namespace tessaril::ui {
+
+enum class RuleKind {
+    Numeric,     // clamp, then store the rounded number
+    Experience,  // clamp, then split into ExpHigh/ExpLow
+    Name,        // store the name field
+    Class,       // store the selected entry's number
+    Money,       // clamp only; the money is saved from the box's text
+};
+
+struct FieldRule {
+    std::string_view control;
+    RuleKind kind;
+    std::int32_t maximum;
+    std::optional<Field> field;
+    std::optional<Field> copy;
+    std::string_view accessibleName;
+};
+
+inline constexpr std::array<FieldRule, 23> kFieldRules{{
+    {"txtName", RuleKind::Name, 0, std::nullopt, std::nullopt, "Name"},
+    {"txtExp", RuleKind::Experience, 99999999, std::nullopt, std::nullopt, "Exp"},
+    {"txtHPL", RuleKind::Numeric, 999, Field::HP, std::nullopt, "HP current"},
+    {"txtMPL", RuleKind::Numeric, 999, Field::MP, std::nullopt, "MP current"},
+    {"txtStr", RuleKind::Numeric, 32, Field::Str, std::nullopt, "Str"},
+    {"txtAgl", RuleKind::Numeric, 32, Field::Agl, std::nullopt, "Agl"},
+    {"txtVit", RuleKind::Numeric, 32, Field::Vit, std::nullopt, "Vit"},
+    {"txtInt", RuleKind::Numeric, 32, Field::Int, std::nullopt, "Int"},
+    {"txtSpirit", RuleKind::Numeric, 32, Field::Spirit, std::nullopt, "Spirit"},
+    {"txtLuck", RuleKind::Numeric, 32, Field::Luck, std::nullopt, "Luck"},
+    {"txtHPR", RuleKind::Numeric, 999, Field::HPMax, Field::HPMaxCopy, "HP maximum"},
+    {"txtMPR", RuleKind::Numeric, 999, Field::MPMax, Field::MPMaxCopy, "MP maximum"},
+    {"txtLevel", RuleKind::Numeric, 98, Field::Level, std::nullopt, "Level"},
+    {"cboClass", RuleKind::Class, 0, Field::Class, std::nullopt, "Class"},
+    {"txtATKL", RuleKind::Numeric, 999, Field::ATKL, std::nullopt, "Attack left"},
+    {"txtEvdRateL", RuleKind::Numeric, 255, Field::EvdRateL, std::nullopt, "Evd Rate left"},
+    {"txtDefL", RuleKind::Numeric, 999, Field::DefL, std::nullopt, "Defense left"},
+    {"txtMagDefL", RuleKind::Numeric, 999, Field::MagDefL, std::nullopt, "Mag Def left"},
+    {"txtATKR", RuleKind::Numeric, 999, Field::ATKR, std::nullopt, "Attack right"},
+    {"txtEvdRateR", RuleKind::Numeric, 255, Field::EvdRateR, std::nullopt, "Evd Rate right"},
+    {"txtDefR", RuleKind::Numeric, 999, Field::DefR, std::nullopt, "Defense right"},
+    {"txtMagDefR", RuleKind::Numeric, 999, Field::MagDefR, std::nullopt, "Mag Def right"},
+    {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt, "Luc"},
+}};
+
+// The six classes; an entry's number is the digit in front of its hyphen.
+inline constexpr std::array<std::string_view, 6> kClassEntries{
+    "0-Fighter", "1-Grappler", "2-Thief", "3-Magician", "4-Cleric", "5-Amazoness"};
+
+}  // namespace tessaril::ui

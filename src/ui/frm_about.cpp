@@ -1,0 +1,87 @@
+#include "ui/frm_about.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+#include "ui/twips.h"
+
+namespace tessaril::ui {
+namespace {
+
+QFont AboutFont(qreal pointSize) {
+    QFont font(QStringLiteral("Haettenschweiler"));
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::ExtraBold);
+    return font;
+}
+
+}  // namespace
+
+QString FrmAbout::aboutText() {
+    static const char16_t* const kLines[] = {
+        u"Tessaril Editor",
+        u"",
+        u"Programming: The Tessaril Editor developers",
+        u"Offsets by:  Save-state explorers & Tessaril players",
+        u"Save State Editor Series #1",
+        u"",
+        u"Believe or not the coolest thing of this editor is the ",
+        u"Experience editor. The Exp. is stored in the most weird ",
+        u"way I\u00B4ve ever seen. Look at a state with the xxd hex viewer to see what I ",
+        u"mean.",
+        u"",
+        u"- ZST files supported (only)",
+        u"- Backup your states, the game gets glitchy sometimes",
+        u"",
+        u"editor@tessaril.example",
+        u"https://tessaril.example/",
+    };
+    QString text;
+    for (const char16_t* line : kLines) {
+        text += QString::fromUtf16(line) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Tessaril Editor"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/about-32.png"));
+    icon.addFile(QStringLiteral(":/icons/about-16.png"));
+    setWindowIcon(icon);
+    setModal(true);
+    setFixedSize(TwipsSize(4620, 4485));
+
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* title = new QLabel(QStringLiteral("Tessaril Editor"), this);
+    title->setObjectName(QStringLiteral("lblAbout"));
+    title->setFont(AboutFont(26.25));
+    title->move(TwipsRect(120, 120, 4335, 555).topLeft());
+    title->adjustSize();
+
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("txtAbout"));
+    text->setFont(AboutFont(9.75));
+    text->setGeometry(TwipsRect(120, 960, 4455, 4095));
+    text->setReadOnly(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setFocusPolicy(Qt::NoFocus);
+    // QPlainTextEdit keeps a carriage return as a visible character; lines
+    // are broken at the line feeds.
+    text->setPlainText(aboutText().remove(QLatin1Char('\r')));
+}
+
+}  // namespace tessaril::ui

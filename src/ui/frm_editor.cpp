@@ -1,0 +1,449 @@
+#include "ui/frm_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QValidator>
+#include <exception>
+#include <optional>
+
+#include "convert/experience.h"
+#include "convert/name_text.h"
+#include "convert/number_text.h"
+#include "state/state_file.h"
+#include "ui/frm_about.h"
+#include "ui/twips.h"
+
+namespace tessaril::ui {
+namespace {
+
+struct LabelPlacement {
+    int element;
+    const char* caption;
+    int left;
+    int top;
+};
+
+// Labels of the panel; each sizes itself to its text.
+constexpr LabelPlacement kLabels[] = {
+    {0, "Level:", 0, 0},        {1, "Class:", 1320, 0},
+    {13, "Name:", 3480, 0},     {16, "HP:", 0, 720},
+    {17, "MP:", 3240, 720},     {3, "Str:", 0, 1440},
+    {4, "Agl:", 1320, 1440},    {5, "Vit:", 2640, 1440},
+    {6, "Int:", 4080, 1440},    {7, "Spirit:", 0, 1920},
+    {8, "Luck:", 1320, 1920},   {2, "Exp:", 2640, 1920},
+    {9, "Attack:", 0, 2640},    {11, "Defense:", 2880, 2640},
+    {10, "Evd Rate:", 0, 3120}, {12, "Mag Def:", 2880, 3120},
+    {14, "Luc:", 0, 3840},      {15, "tessaril.example", 3360, 3960},
+};
+
+struct ControlPlacement {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    const char* label;  // objectName of the label in front of it, if it has one of its own
+};
+
+constexpr int kBoxHeight = 255;
+constexpr int kClassListHeight = 330;
+
+// Every edit control of the panel, in focus order.
+constexpr ControlPlacement kControls[] = {
+    {"txtLevel", 480, 0, 495, "Label1_0"},     {"cboClass", 1920, 0, 1335, "Label1_1"},
+    {"txtExp", 3000, 1920, 2055, "Label1_2"},  {"txtStr", 480, 1440, 495, "Label1_3"},
+    {"txtAgl", 1800, 1440, 495, "Label1_4"},   {"txtVit", 3120, 1440, 495, "Label1_5"},
+    {"txtInt", 4560, 1440, 495, "Label1_6"},   {"txtSpirit", 480, 1920, 495, "Label1_7"},
+    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, "Label1_9"},
+    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, "Label1_10"},
+    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, "Label1_11"},
+    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, "Label1_12"},
+    {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
+    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, "Label1_16"},
+    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, "Label1_17"},
+    {"txtMPR", 4440, 720, 615, nullptr},
+};
+
+// Separator lines, element and height; each runs past the panel's right
+// edge, which clips it.
+constexpr std::pair<int, int> kLines[] = {{0, 480}, {3, 1200}, {1, 2400}, {2, 3600}};
+constexpr int kLineLength = 5160;
+
+// The name field holds one byte per character.
+class Latin1Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*pos*/) const override {
+        for (const QChar c : input) {
+            if (c.unicode() > 0xFF) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+// The busy pointer for the span of a file operation, restored on every exit.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString Reason(const std::exception& error) {
+    if (const auto* fileError = dynamic_cast<const StateFileError*>(&error)) {
+        return QString::fromLocal8Bit(fileError->reason());
+    }
+    return QString::fromStdString(error.what());
+}
+
+// A box never holds a zero character: text given to it stops before the first.
+void SetBoxText(QLineEdit* box, const QString& text) {
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    box->setText(zero < 0 ? text : text.left(zero));
+}
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
+    : QMainWindow(parent),
+      ownPrompts_(prompts == nullptr ? std::make_unique<UserPrompts>() : nullptr),
+      prompts_(prompts == nullptr ? ownPrompts_.get() : prompts) {
+    setObjectName(QStringLiteral("frmEditor"));
+    setWindowTitle(QStringLiteral("Tessaril Editor v1.0"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/editor-32.png"));
+    icon.addFile(QStringLiteral(":/icons/editor-16.png"));
+    setWindowIcon(icon);
+    setFont(WindowFont());
+
+    buildMenus();
+    buildControls();
+    wireRules();
+    // The client area has a fixed size; the window fits itself around it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmEditor::~FrmEditor() = default;
+
+void FrmEditor::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->setFont(WindowFont());
+
+    loadAction_ = file->addAction(QStringLiteral("&Load"), this, &FrmEditor::fileLoad);
+    loadAction_->setObjectName(QStringLiteral("mnuFileLoad"));
+    loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    saveAction_ = file->addAction(QStringLiteral("&Save"), this, &FrmEditor::fileSave);
+    saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAction_->setEnabled(false);
+
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
+
+    QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, &FrmEditor::showAbout);
+    about->setObjectName(QStringLiteral("mnuFileAbout"));
+}
+
+void FrmEditor::buildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsSize(5670, 5070));
+    setCentralWidget(client);
+
+    tabs_ = new QTabWidget(client);
+    tabs_->setObjectName(QStringLiteral("tbsOptions"));
+    tabs_->setGeometry(TwipsRect(120, 120, 5415, 4815));
+    for (const char* caption : {"Player #1", "Player #2", "Player #3"}) {
+        tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(caption));
+    }
+
+    // The same panel serves every tab: it lies in front of the tab pages.
+    panel_ = new QWidget(client);
+    panel_->setObjectName(QStringLiteral("picOptions"));
+    panel_->setGeometry(TwipsRect(240, 600, 5055, 4215));
+    panel_->setEnabled(false);
+    panel_->raise();
+
+    QHash<QString, QLabel*> labels;
+    for (const LabelPlacement& placement : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(placement.caption), panel_);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(placement.element));
+        label->move(TwipsToPixels(placement.left), TwipsToPixels(placement.top));
+        label->adjustSize();
+        labels.insert(label->objectName(), label);
+    }
+
+    for (const auto& [element, top] : kLines) {
+        auto* line = new QFrame(panel_);
+        line->setObjectName(QStringLiteral("Line1_%1").arg(element));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        line->setGeometry(0, TwipsToPixels(top), TwipsToPixels(kLineLength), 1);
+    }
+
+    QWidget* previous = tabs_;
+    for (const ControlPlacement& placement : kControls) {
+        const QString name = QString::fromLatin1(placement.name);
+        QWidget* control = nullptr;
+        if (name == QLatin1String("cboClass")) {
+            classList_ = new QComboBox(panel_);
+            for (std::string_view entry : kClassEntries) {
+                classList_->addItem(QString::fromLatin1(entry.data(), entry.size()));
+            }
+            classList_->setCurrentIndex(-1);
+            classList_->setGeometry(
+                TwipsRect(placement.left, placement.top, placement.width, kClassListHeight));
+            control = classList_;
+        } else {
+            auto* edit = new QLineEdit(panel_);
+            edit->setGeometry(
+                TwipsRect(placement.left, placement.top, placement.width, kBoxHeight));
+            boxes_.insert(name, edit);
+            control = edit;
+        }
+        control->setObjectName(name);
+        if (placement.label != nullptr) {
+            labels.value(QString::fromLatin1(placement.label))->setBuddy(control);
+        }
+        setTabOrder(previous, control);
+        previous = control;
+    }
+
+    nameBox_ = box("txtName");
+    nameBox_->setMaxLength(static_cast<int>(kNameLength));
+    nameBox_->setValidator(new Latin1Validator(nameBox_));
+    expBox_ = box("txtExp");
+    moneyBox_ = box("txtLuc");
+}
+
+void FrmEditor::wireRules() {
+    for (const FieldRule& rule : kFieldRules) {
+        const QString name = QString::fromLatin1(rule.control.data(), rule.control.size());
+        const QString accessible =
+            QString::fromLatin1(rule.accessibleName.data(), rule.accessibleName.size());
+        if (rule.kind == RuleKind::Class) {
+            classList_->setAccessibleName(accessible);
+            connect(classList_, &QComboBox::currentIndexChanged, this,
+                    [this, &rule] { runRule(rule); });
+            continue;
+        }
+        QLineEdit* edit = box(rule.control);
+        edit->setAccessibleName(accessible);
+        connect(edit, &QLineEdit::textChanged, this, [this, &rule] { runRule(rule); });
+    }
+
+    // A click on a tab shows its character, also on the tab already selected;
+    // a click on another tab arrives as a change of the selection.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowSelectedCharacter(); });
+    connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == tabs_->currentIndex()) {
+            ShowSelectedCharacter();
+        }
+    });
+}
+
+QLineEdit* FrmEditor::box(std::string_view control) const {
+    return boxes_.value(QString::fromLatin1(control.data(), control.size()));
+}
+
+CharRecord& FrmEditor::record() {
+    return image_.records[currentSlot_ - 1];
+}
+
+void FrmEditor::clampBox(QLineEdit* edit, std::int32_t maximum) {
+    const QString clamped = FromStd(ClampTextValue(edit->text().toStdString(), maximum));
+    if (clamped != edit->text()) {
+        edit->setText(clamped);  // runs this box's rule again, nested
+    }
+}
+
+void FrmEditor::runRule(const FieldRule& rule) {
+    if (rule.kind == RuleKind::Class) {
+        const int entry = classList_->currentIndex();
+        if (entry < 0 || currentSlot_ == 0) {
+            return;  // no entry selected: the stored byte stays as it is
+        }
+        const double number = LeadingNumber(classList_->currentText().left(3).toStdString());
+        record().Set(Field::Class, static_cast<std::int32_t>(RoundHalfEven(number)));
+        return;
+    }
+
+    QLineEdit* edit = box(rule.control);
+    if (edit->text().contains(QChar(u'\0'))) {
+        SetBoxText(edit, edit->text());  // the rule runs again on the cut text
+        return;
+    }
+    if (rule.kind != RuleKind::Name) {
+        clampBox(edit, rule.maximum);
+    }
+    if (rule.kind == RuleKind::Money || currentSlot_ == 0) {
+        return;
+    }
+
+    const double number = LeadingNumber(edit->text().toStdString());
+    switch (rule.kind) {
+        case RuleKind::Name:
+            image_.names[currentSlot_ - 1] =
+                NameFieldFromText(edit->text().toLatin1().toStdString());
+            break;
+        case RuleKind::Experience: {
+            const ExpWords words = ExpToWords(number);
+            record().Set(Field::ExpHigh, words.high);
+            record().Set(Field::ExpLow, words.low);
+            break;
+        }
+        case RuleKind::Numeric: {
+            const auto whole = static_cast<std::int32_t>(RoundHalfEven(number));
+            record().Set(*rule.field, whole);
+            if (rule.copy) {
+                record().Set(*rule.copy, whole);
+            }
+            break;
+        }
+        case RuleKind::Class:
+        case RuleKind::Money:
+            break;
+    }
+}
+
+void FrmEditor::ShowSelectedCharacter() {
+    if (!saveAction_->isEnabled()) {
+        return;
+    }
+    currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
+    // Each row is read only when it is set: the rules of earlier rows may
+    // have changed the record already.
+    for (const FieldRule& rule : kFieldRules) {
+        switch (rule.kind) {
+            case RuleKind::Name: {
+                const NameField& field = image_.names[currentSlot_ - 1];
+                const std::string name = NameFromState(
+                    std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
+                SetBoxText(nameBox_, QString::fromLatin1(name.data(), qsizetype(name.size())));
+                break;
+            }
+            case RuleKind::Experience:
+                SetBoxText(expBox_, FromStd(DecimalText(ExpFromWords(
+                                        static_cast<std::int16_t>(record().Get(Field::ExpHigh)),
+                                        static_cast<std::int16_t>(record().Get(Field::ExpLow))))));
+                break;
+            case RuleKind::Numeric:
+                SetBoxText(box(rule.control), FromStd(DecimalText(record().Get(*rule.field))));
+                break;
+            case RuleKind::Class: {
+                const std::int32_t stored = record().Get(Field::Class);
+                classList_->setCurrentIndex(stored < classList_->count() ? stored : -1);
+                break;
+            }
+            case RuleKind::Money:
+                break;  // the money belongs to the state, not to a character
+        }
+    }
+}
+
+bool FrmEditor::loadFile(const QString& path) {
+    std::optional<StateImage> loaded;
+    QString reason;
+    {
+        BusyCursor busy;
+        try {
+            loaded = LoadState(ToPath(path));
+        } catch (const std::exception& error) {
+            reason = Reason(error);
+        }
+    }
+    if (!loaded) {
+        prompts_->showError(this, tr("The state file %1 could not be loaded.\n\n%2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+
+    image_ = *loaded;
+    currentFile_ = path;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    panel_->setEnabled(true);
+    saveAction_->setEnabled(true);
+    ShowSelectedCharacter();
+    return true;
+}
+
+void FrmEditor::fileLoad() {
+    const QString picked = prompts_->pickStateFile(this, currentFile_);
+    if (!picked.isEmpty()) {
+        loadFile(picked);
+    }
+}
+
+void FrmEditor::fileSave() {
+    if (!saveAction_->isEnabled() || currentFile_.isEmpty()) {
+        return;
+    }
+    std::optional<StateImage> reloaded;
+    QString reason;
+    {
+        BusyCursor busy;
+        try {
+            reloaded = SaveState(ToPath(currentFile_), image_, moneyBox_->text().toStdString());
+        } catch (const std::exception& error) {
+            reason = Reason(error);
+        }
+    }
+    if (!reloaded) {
+        prompts_->showError(this, tr("The state file %1 could not be saved.\n\n%2")
+                                      .arg(QDir::toNativeSeparators(currentFile_), reason));
+        return;
+    }
+    // The fields keep what they show; the image and the money follow the file.
+    image_ = *reloaded;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+}
+
+void FrmEditor::showAbout() {
+    FrmAbout about(this);
+    about.exec();
+}
+
+void FrmEditor::centreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        adjustSize();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace tessaril::ui

@@ -1,0 +1,80 @@
+// The main window: a tab strip that picks one of the three party characters,
+// a panel with that character's fields and the party's money, and the File
+// commands that load a state and save it back in place.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "state/state_image.h"
+#include "ui/field_rules.h"
+#include "ui/user_prompts.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace tessaril::ui {
+
+class FrmEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    // prompts answers the dialogs; the window's own QMessageBox/QFileDialog
+    // ones are used when it is null.
+    explicit FrmEditor(UserPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    ~FrmEditor() override;
+
+    // Loads a state as File > Load does with that file picked. On failure
+    // the player is told why and nothing changes.
+    bool loadFile(const QString& path);
+
+    // Fills every field from the character of the selected tab; does
+    // nothing before a state has been loaded.
+    void ShowSelectedCharacter();
+
+    const StateImage& image() const { return image_; }
+    std::uint8_t currentSlot() const { return currentSlot_; }
+    // The file last loaded, offered by the next File > Load and written by
+    // File > Save.
+    const QString& currentFile() const { return currentFile_; }
+
+    void centreOnScreen();
+
+private:
+    void buildMenus();
+    void buildControls();
+    void wireRules();
+
+    void fileLoad();
+    void fileSave();
+    void showAbout();
+
+    void runRule(const FieldRule& rule);
+    void clampBox(QLineEdit* box, std::int32_t maximum);
+    CharRecord& record();
+    QLineEdit* box(std::string_view control) const;
+
+    std::unique_ptr<UserPrompts> ownPrompts_;
+    UserPrompts* prompts_;
+
+    QTabWidget* tabs_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QComboBox* classList_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QLineEdit* expBox_ = nullptr;
+    QLineEdit* moneyBox_ = nullptr;
+    QHash<QString, QLineEdit*> boxes_;
+    QAction* loadAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+
+    StateImage image_;
+    std::uint8_t currentSlot_ = 0;
+    QString currentFile_;
+};
+
+}  // namespace tessaril::ui
