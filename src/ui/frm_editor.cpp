@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -13,10 +16,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTabWidget>
 #include <QValidator>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "convert/experience.h"
@@ -145,6 +150,7 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     icon.addFile(QStringLiteral(":/icons/editor-16.png"));
     setWindowIcon(icon);
     setFont(WindowFont());
+    setAcceptDrops(true);
 
     buildMenus();
     buildControls();
@@ -230,6 +236,7 @@ void FrmEditor::buildControls() {
             control = classList_;
         } else {
             auto* edit = new QLineEdit(panel_);
+            edit->setAcceptDrops(false);  // a dropped state file goes to the window
             edit->setGeometry(
                 TwipsRect(placement.left, placement.top, placement.width, kBoxHeight));
             boxes_.insert(name, edit);
@@ -394,6 +401,7 @@ bool FrmEditor::loadFile(const QString& path) {
 
     image_ = *loaded;
     currentFile_ = path;
+    loadedStamp_ = stampOf(path);
     SetBoxText(moneyBox_, QString::number(image_.Money()));
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
@@ -410,6 +418,9 @@ void FrmEditor::fileLoad() {
 
 void FrmEditor::fileSave() {
     if (!saveAction_->isEnabled() || currentFile_.isEmpty()) {
+        return;
+    }
+    if (!confirmOverwriteIfChanged() || !backUpBeforeFirstSave()) {
         return;
     }
     std::optional<StateImage> reloaded;
@@ -429,7 +440,78 @@ void FrmEditor::fileSave() {
     }
     // The fields keep what they show; the image and the money follow the file.
     image_ = *reloaded;
+    loadedStamp_ = stampOf(currentFile_);
     SetBoxText(moneyBox_, QString::number(image_.Money()));
+}
+
+FrmEditor::DiskStamp FrmEditor::stampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return {};
+    }
+    return {true, info.size(), info.lastModified()};
+}
+
+bool FrmEditor::confirmOverwriteIfChanged() {
+    const DiskStamp now = stampOf(currentFile_);
+    // A file that has gone is not a question: the save reports it.
+    if (!now.exists || now == loadedStamp_) {
+        return true;
+    }
+    return prompts_->confirm(this,
+                             tr("The file %1 has changed on disk since it was loaded. "
+                                "Save your edits into it anyway?")
+                                 .arg(QFileInfo(currentFile_).fileName()),
+                             tr("Save"));
+}
+
+bool FrmEditor::backUpBeforeFirstSave() {
+    const QString key = QFileInfo(currentFile_).absoluteFilePath();
+    if (backedUp_.contains(key) || !QFileInfo::exists(currentFile_)) {
+        return true;
+    }
+    const QString backup = currentFile_ + QStringLiteral(".bak");
+    std::error_code error;
+    std::filesystem::copy_file(ToPath(currentFile_), ToPath(backup),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) {
+        backedUp_.insert(key);
+        return true;
+    }
+    return prompts_->confirm(
+        this,
+        tr("The backup %1 could not be written.\n\n%2\n\n"
+           "Save without a backup?")
+            .arg(QDir::toNativeSeparators(backup), QString::fromLocal8Bit(error.message())),
+        tr("Save"));
+}
+
+namespace {
+
+// The local file a drag carries first, or nothing for anything else.
+QString FirstLocalFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().isEmpty()) {
+        return {};
+    }
+    const QUrl url = mime->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void FrmEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void FrmEditor::dropEvent(QDropEvent* event) {
+    const QString path = FirstLocalFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    loadFile(path);
 }
 
 void FrmEditor::showAbout() {

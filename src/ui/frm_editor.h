@@ -3,8 +3,10 @@
 // commands that load a state and save it back in place.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -45,7 +47,23 @@ public:
 
     void centreOnScreen();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // What the file on disk looked like when it was last read, to notice a
+    // state written into the same slot while the editor had it open.
+    struct DiskStamp {
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const DiskStamp&) const = default;
+    };
+    static DiskStamp stampOf(const QString& path);
+    bool confirmOverwriteIfChanged();
+    bool backUpBeforeFirstSave();
+
     void buildMenus();
     void buildControls();
     void wireRules();
@@ -75,6 +93,8 @@ private:
     StateImage image_;
     std::uint8_t currentSlot_ = 0;
     QString currentFile_;
+    DiskStamp loadedStamp_;
+    QSet<QString> backedUp_;  // files copied to .bak in this run
 };
 
 }  // namespace tessaril::ui

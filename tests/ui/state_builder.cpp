@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "convert/name_text.h"
+
 namespace tessaril::testing {
 
 StateImage RandomImage(std::uint32_t seed) {
@@ -59,6 +61,24 @@ std::string ReadAll(const QString& path) {
         throw std::runtime_error("cannot read " + path.toStdString());
     }
     return file.readAll().toStdString();
+}
+
+StateImage CanonicalImage() {
+    StateImage image = RandomImage(42);
+    for (CharRecord& record : image.records) {
+        SetFields(record, {{Field::HP, 300},       {Field::HPMax, 400},   {Field::HPMaxCopy, 400},
+                           {Field::MP, 50},        {Field::MPMax, 60},    {Field::MPMaxCopy, 60},
+                           {Field::Str, 10},       {Field::Agl, 11},      {Field::Vit, 12},
+                           {Field::Int, 13},       {Field::Spirit, 14},   {Field::Luck, 15},
+                           {Field::Level, 20},     {Field::Class, 2},     {Field::ExpHigh, 2},
+                           {Field::ExpLow, 23456}, {Field::ATKL, 100},    {Field::ATKR, 90},
+                           {Field::EvdRateL, 30},  {Field::EvdRateR, 31}, {Field::DefL, 80},
+                           {Field::DefR, 81},      {Field::MagDefL, 70},  {Field::MagDefR, 71}});
+    }
+    image.names = {NameFieldFromText("Aria"), NameFieldFromText("Bram"), NameFieldFromText("Cato")};
+    image.records[1].Set(Field::Str, 21);
+    image.records[2].Set(Field::Str, 31);
+    return image;
 }
 
 void SetFields(CharRecord& record, std::initializer_list<std::pair<Field, std::int32_t>> values) {

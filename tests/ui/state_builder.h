@@ -27,6 +27,11 @@ void WriteStateFile(const QString& path, const StateImage& image, std::uint32_t 
 
 std::string ReadAll(const QString& path);
 
+// Random bytes everywhere, but every shown field in range and in the form
+// the rules write, so that showing a character changes nothing. The three
+// characters are Aria, Bram and Cato with Str 10, 21 and 31.
+StateImage CanonicalImage();
+
 // Sets several fields of one record at once.
 void SetFields(CharRecord& record, std::initializer_list<std::pair<Field, std::int32_t>> values);
 
