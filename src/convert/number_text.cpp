@@ -180,7 +180,7 @@ std::string ClampTextValue(std::string_view text, std::int32_t maximum) {
         result = DecimalText(maximum);
     }
     if (LeadingNumber(result) < 0.0) {
-        result = "0";
+        result.assign(1, '0');
     }
     return result;
 }
