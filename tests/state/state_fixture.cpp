@@ -35,16 +35,23 @@ StateBuilder& StateBuilder::Name(int slot, const NameField& field) {
 }
 
 StateBuilder& StateBuilder::Set(int slot, Field field, std::int32_t value) {
+    CharRecord record;
+    std::copy_n(RecordAt(slot), kRecordSize, record.bytes.begin());
+    record.Set(field, value);
+    return Record(slot, record);
+}
+
+StateBuilder& StateBuilder::Record(int slot, const CharRecord& record) {
+    std::copy(record.bytes.begin(), record.bytes.end(), RecordAt(slot));
+    return *this;
+}
+
+Bytes::iterator StateBuilder::RecordAt(int slot) {
     const std::size_t at = kRecordsOffset + static_cast<std::size_t>(slot - 1) * kRecordSize;
     if (slot < 1 || slot > 3 || at + kRecordSize > bytes_.size()) {
         throw std::out_of_range("record slot outside the state");
     }
-    const auto first = bytes_.begin() + static_cast<std::ptrdiff_t>(at);
-    CharRecord record;
-    std::copy_n(first, kRecordSize, record.bytes.begin());
-    record.Set(field, value);
-    std::copy(record.bytes.begin(), record.bytes.end(), first);
-    return *this;
+    return bytes_.begin() + static_cast<std::ptrdiff_t>(at);
 }
 
 StateBuilder& StateBuilder::MoneyBytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2) {

@@ -29,12 +29,15 @@ public:
 
     StateBuilder& Name(int slot, const NameField& field);  // slot 1..3
     StateBuilder& Set(int slot, Field field, std::int32_t value);
+    StateBuilder& Record(int slot, const CharRecord& record);  // all 768 bytes
     StateBuilder& MoneyBytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2);
     StateBuilder& Money(std::uint32_t value);  // 0..16777215
 
     const Bytes& bytes() const { return bytes_; }
 
 private:
+    Bytes::iterator RecordAt(int slot);
+
     Bytes bytes_;
 };
 

@@ -1,66 +1,33 @@
 #include "state_builder.h"
 
 #include <QFile>
-#include <random>
-#include <stdexcept>
+#include <algorithm>
 
 #include "convert/name_text.h"
 
 namespace tessaril::testing {
 
+namespace {
+
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
 StateImage RandomImage(std::uint32_t seed) {
-    std::mt19937 random(seed);
+    const fixture::Bytes bytes = fixture::RandomBytes(kNamesSize + kRecordsSize, seed);
     StateImage image;
+    auto next = bytes.begin();
     for (auto& name : image.names) {
-        for (auto& byte : name) {
-            byte = static_cast<std::uint8_t>(random());
-        }
+        std::copy_n(next, name.size(), name.begin());
+        next += static_cast<std::ptrdiff_t>(name.size());
     }
     for (auto& record : image.records) {
-        for (auto& byte : record.bytes) {
-            byte = static_cast<std::uint8_t>(random());
-        }
+        std::copy_n(next, record.bytes.size(), record.bytes.begin());
+        next += static_cast<std::ptrdiff_t>(record.bytes.size());
     }
     return image;
-}
-
-void WriteStateFile(const QString& path, const StateImage& image, std::uint32_t money,
-                    std::uint32_t size, std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(random());
-    }
-    const std::string header = std::string("ZSNES Save State File V143") + "\x1A\x8F";
-    bytes.replace(0, header.size(), header);
-    auto put = [&](std::uint32_t offset, const std::uint8_t* data, std::size_t count) {
-        for (std::size_t i = 0; i < count && offset + i < size; ++i) {
-            bytes[offset + i] = static_cast<char>(data[i]);
-        }
-    };
-    for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) {
-        put(kNamesOffset + slot * 12, image.names[slot].data(), 12);
-        put(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(), kRecordSize);
-    }
-    const std::uint8_t moneyBytes[3] = {static_cast<std::uint8_t>(money & 0xFF),
-                                        static_cast<std::uint8_t>((money >> 8) & 0xFF),
-                                        static_cast<std::uint8_t>((money >> 16) & 0xFF)};
-    put(kMoneyOffset, moneyBytes, 3);
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-        throw std::runtime_error("cannot write test state " + path.toStdString());
-    }
-}
-
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + path.toStdString());
-    }
-    return file.readAll().toStdString();
 }
 
 StateImage CanonicalImage() {
@@ -79,6 +46,19 @@ StateImage CanonicalImage() {
     image.records[1].Set(Field::Str, 21);
     image.records[2].Set(Field::Str, 31);
     return image;
+}
+
+void WriteStateFile(const QString& path, const StateImage& image, std::uint32_t money) {
+    fixture::StateBuilder state(1);
+    for (int slot = 1; slot <= static_cast<int>(kSlotCount); ++slot) {
+        state.Name(slot, image.names[slot - 1]).Record(slot, image.records[slot - 1]);
+    }
+    fixture::WriteFile(ToPath(path), state.Money(money).bytes());
+}
+
+std::string ReadAll(const QString& path) {
+    const fixture::Bytes bytes = fixture::ReadFile(ToPath(path));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void SetFields(CharRecord& record, std::initializer_list<std::pair<Field, std::int32_t>> values) {
