@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "ui/frm_editor.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     window.centreOnScreen();
     window.show();
     if (arguments.size() == 2) {
-        window.loadFile(arguments.at(1));
+        // Kept absolute, so that the open dialog and Save still find it.
+        window.loadFile(QFileInfo(arguments.at(1)).absoluteFilePath());
     }
     return QApplication::exec();
 }
