@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixture::Bytes;
+using fixture::RandomImage;
 using fixture::ReadFile;
 using fixture::StateBuilder;
 using fixture::TempDir;
@@ -49,22 +50,6 @@ StateImage ImageOfBytes(const Bytes& file) {
     }
     image.moneyLow = static_cast<std::int16_t>(at(kMoney) | (at(kMoney + 1) << 8));
     image.moneyHigh = at(kMoney + 2);
-    return image;
-}
-
-// An image full of seeded random bytes, unrelated to any file.
-StateImage RandomImage(std::uint32_t seed) {
-    const Bytes noise = fixture::RandomBytes(36 + 3 * 0x300, seed);
-    StateImage image;
-    auto next = noise.begin();
-    for (auto& name : image.names) {
-        std::copy_n(next, name.size(), name.begin());
-        next += static_cast<std::ptrdiff_t>(name.size());
-    }
-    for (auto& record : image.records) {
-        std::copy_n(next, record.bytes.size(), record.bytes.begin());
-        next += static_cast<std::ptrdiff_t>(record.bytes.size());
-    }
     return image;
 }
 

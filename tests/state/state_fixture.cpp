@@ -21,6 +21,21 @@ Bytes RandomBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
+StateImage RandomImage(std::uint32_t seed) {
+    const Bytes noise = RandomBytes(kNamesSize + kRecordsSize, seed);
+    StateImage image;
+    auto next = noise.begin();
+    for (auto& name : image.names) {
+        std::copy_n(next, name.size(), name.begin());
+        next += static_cast<std::ptrdiff_t>(name.size());
+    }
+    for (auto& record : image.records) {
+        std::copy_n(next, record.bytes.size(), record.bytes.begin());
+        next += static_cast<std::ptrdiff_t>(record.bytes.size());
+    }
+    return image;
+}
+
 StateBuilder::StateBuilder(std::uint32_t seed, std::size_t size) : bytes_(RandomBytes(size, seed)) {
     std::copy_n(kHeader.begin(), std::min(size, kHeader.size()), bytes_.begin());
 }

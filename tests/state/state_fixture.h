@@ -22,6 +22,10 @@ inline constexpr std::string_view kHeader{"ZSNES Save State File V143\x1A\x8F", 
 // The same bytes for the same seed on every run and machine.
 Bytes RandomBytes(std::size_t size, std::uint32_t seed);
 
+// An image full of seeded random bytes (names and whole records), so that
+// tests see whether bytes they did not touch survive.
+StateImage RandomImage(std::uint32_t seed);
+
 class StateBuilder {
 public:
     // The header (cut to size), then random bytes up to size.

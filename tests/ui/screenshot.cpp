@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "Usage: tessaril-screenshot OUTPUT.png\n";
         return 2;
     }
-    StateImage image = testing::RandomImage(7);
+    StateImage image = fixture::RandomImage(7);
     const char* names[] = {"Rowan", "Mira", "Tessa"};
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         image.names[slot] = NameField{};

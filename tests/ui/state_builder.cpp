@@ -15,23 +15,8 @@ std::filesystem::path ToPath(const QString& path) {
 
 }  // namespace
 
-StateImage RandomImage(std::uint32_t seed) {
-    const fixture::Bytes bytes = fixture::RandomBytes(kNamesSize + kRecordsSize, seed);
-    StateImage image;
-    auto next = bytes.begin();
-    for (auto& name : image.names) {
-        std::copy_n(next, name.size(), name.begin());
-        next += static_cast<std::ptrdiff_t>(name.size());
-    }
-    for (auto& record : image.records) {
-        std::copy_n(next, record.bytes.size(), record.bytes.begin());
-        next += static_cast<std::ptrdiff_t>(record.bytes.size());
-    }
-    return image;
-}
-
 StateImage CanonicalImage() {
-    StateImage image = RandomImage(42);
+    StateImage image = fixture::RandomImage(42);
     for (CharRecord& record : image.records) {
         SetFields(record, {{Field::HP, 300},       {Field::HPMax, 400},   {Field::HPMaxCopy, 400},
                            {Field::MP, 50},        {Field::MPMax, 60},    {Field::MPMaxCopy, 60},

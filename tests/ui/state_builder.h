@@ -14,10 +14,6 @@
 
 namespace tessaril::testing {
 
-// A state image with random bytes in every record and name, so that tests
-// see whether untouched bytes survive.
-StateImage RandomImage(std::uint32_t seed);
-
 // Random bytes everywhere, but every shown field in range and in the form
 // the rules write, so that showing a character changes nothing. The three
 // characters are Aria, Bram and Cato with Str 10, 21 and 31.
