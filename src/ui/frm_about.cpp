@@ -1,10 +1,12 @@
 #include "ui/frm_about.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "ui/twips.h"
 
@@ -12,7 +14,11 @@ namespace tessaril::ui {
 namespace {
 
 QFont AboutFont(qreal pointSize) {
-    QFont font(QStringLiteral("Haettenschweiler"));
+    QFont font;
+    // Haettenschweiler is narrow; where it is missing a narrow face keeps
+    // every line of the text on one line of the box.
+    font.setFamilies({QStringLiteral("Haettenschweiler"), QStringLiteral("Arial Narrow"),
+                      QStringLiteral("Liberation Sans Narrow")});
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::ExtraBold);
     return font;
@@ -24,13 +30,13 @@ QString FrmAbout::aboutText() {
     static const char16_t* const kLines[] = {
         u"Tessaril Editor",
         u"",
-        u"Programming: The Tessaril Editor developers",
-        u"Offsets by:  Save-state explorers & Tessaril players",
+        u"Programming: The Tessaril Editor team",
+        u"Offsets by:  State explorers & Tessaril players",
         u"Save State Editor Series #1",
         u"",
         u"Believe or not the coolest thing of this editor is the ",
         u"Experience editor. The Exp. is stored in the most weird ",
-        u"way I\u00B4ve ever seen. Look at a state with the xxd hex viewer to see what I ",
+        u"way I\u00B4ve ever seen. Open a state in xxd to see what I ",
         u"mean.",
         u"",
         u"- ZST files supported (only)",
@@ -72,9 +78,21 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
 
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("txtAbout"));
-    text->setFont(AboutFont(9.75));
     text->setGeometry(TwipsRect(120, 960, 4455, 4095));
+    // The box runs past the window's bottom edge. A substitute font with
+    // taller lines than Haettenschweiler is made a little smaller, so that
+    // all sixteen lines stay inside the window.
+    const int kLines = 16;
+    const int visibleHeight = height() - text->y() - 4;
+    QFont textFont = AboutFont(9.75);
+    while (QFontMetrics(textFont).lineSpacing() * kLines > visibleHeight &&
+           textFont.pointSizeF() > 6.0) {
+        textFont.setPointSizeF(textFont.pointSizeF() - 0.25);
+    }
+    text->setFont(textFont);
+    text->document()->setDocumentMargin(2);
     text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
