@@ -23,6 +23,14 @@ public:
     enum class Mode { Read, Update };
 
     StateFile(const std::filesystem::path& path, Mode mode) : path_(path) {
+        // Opening a named pipe or a terminal for reading waits for a writer
+        // that may never come; a state is always a plain file.
+        std::error_code error;
+        const auto type = std::filesystem::status(path, error).type();
+        if (!error && type != std::filesystem::file_type::regular &&
+            type != std::filesystem::file_type::directory) {
+            throw StateFileError(path, "open", "Not a regular file");
+        }
         errno = 0;
         file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "r+b");
         if (file_ == nullptr) {

@@ -1,6 +1,7 @@
 #include "state/state_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -311,7 +312,11 @@ struct BadPath {
 std::vector<BadPath> BadPaths(const TempDir& dir) {
     WriteFile(dir / "plain.zst", StateBuilder(61).bytes());
     fs::create_directory(dir / "folder.zst");
+    if (mkfifo((dir / "pipe.zst").c_str(), 0600) != 0) {
+        ADD_FAILURE() << "cannot make a named pipe: " << std::strerror(errno);
+    }
     return {
+        {"a named pipe, which would block a read forever", dir / "pipe.zst", 0},
         {"a missing file", dir / "missing.zst", ENOENT},
         {"a directory", dir / "folder.zst", 0},
         {"a path under a missing folder", dir / "nowhere" / "game.zst", ENOENT},
