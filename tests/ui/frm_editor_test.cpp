@@ -67,6 +67,7 @@ private slots:
     void failedSaveIsReportedAndKeepsEdits();
 
     void aboutOpensAndClosesRepeatedly();
+    void exitClosesWithoutAQuestion();
 
 private:
     std::unique_ptr<testing::EditorFixture> f_;
@@ -602,6 +603,17 @@ void FrmEditorTest::aboutOpensAndClosesRepeatedly() {
         QVERIFY(checked);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
+}
+
+void FrmEditorTest::exitClosesWithoutAQuestion() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::string before = testing::ReadAll(path);
+    f_->loadThroughMenu(path);
+    f_->type("txtStr", QStringLiteral("1"));
+    f_->action("mnuFileExit")->trigger();
+    QVERIFY(!f_->window.isVisible());
+    QVERIFY(f_->prompts.questions.isEmpty());
+    QCOMPARE(testing::ReadAll(path), before);  // unsaved edits are not written
 }
 
 QTEST_MAIN(FrmEditorTest)
