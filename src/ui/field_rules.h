@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "convert/experience.h"
 #include "state/state_image.h"
 
 namespace tessaril::ui {
@@ -31,7 +32,7 @@ struct FieldRule {
 
 inline constexpr std::array<FieldRule, 23> kFieldRules{{
     {"txtName", RuleKind::Name, 0, std::nullopt, std::nullopt, "Name"},
-    {"txtExp", RuleKind::Experience, 99999999, std::nullopt, std::nullopt, "Exp"},
+    {"txtExp", RuleKind::Experience, kExpMaximum, std::nullopt, std::nullopt, "Exp"},
     {"txtHPL", RuleKind::Numeric, 999, Field::HP, std::nullopt, "HP current"},
     {"txtMPL", RuleKind::Numeric, 999, Field::MP, std::nullopt, "MP current"},
     {"txtStr", RuleKind::Numeric, 32, Field::Str, std::nullopt, "Str"},

@@ -166,9 +166,9 @@ void FrmEditor::buildMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     file->setFont(WindowFont());
 
-    loadAction_ = file->addAction(QStringLiteral("&Load"), this, &FrmEditor::fileLoad);
-    loadAction_->setObjectName(QStringLiteral("mnuFileLoad"));
-    loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* load = file->addAction(QStringLiteral("&Load"), this, &FrmEditor::fileLoad);
+    load->setObjectName(QStringLiteral("mnuFileLoad"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
     saveAction_ = file->addAction(QStringLiteral("&Save"), this, &FrmEditor::fileSave);
     saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
@@ -305,7 +305,7 @@ void FrmEditor::runRule(const FieldRule& rule) {
             return;  // no entry selected: the stored byte stays as it is
         }
         const double number = LeadingNumber(classList_->currentText().left(3).toStdString());
-        record().Set(Field::Class, static_cast<std::int32_t>(RoundHalfEven(number)));
+        record().Set(*rule.field, static_cast<std::int32_t>(RoundHalfEven(number)));
         return;
     }
 

@@ -87,7 +87,6 @@ private:
     QLineEdit* expBox_ = nullptr;
     QLineEdit* moneyBox_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
-    QAction* loadAction_ = nullptr;
     QAction* saveAction_ = nullptr;
 
     StateImage image_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,35 +347,26 @@ std::vector<std::pair<fs::path, std::uintmax_t>> Listing(const TempDir& dir) {
     return entries;
 }
 
-TEST(StateFileErrorTest, AFailedLoadNamesTheFileAndTheReasonAndCreatesNothing) {
+TEST(StateFileErrorTest, AFailedLoadOrSaveNamesTheFileAndTheReasonAndCreatesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> operations = {
+        {"load", [](const fs::path& path) { LoadState(path); }},
+        {"save", [](const fs::path& path) { SaveState(path, RandomImage(62), "100"); }},
+    };
     TempDir dir;
-    for (const auto& bad : BadPaths(dir)) {
-        const auto listing = Listing(dir);
-        const Bytes plain = ReadFile(dir / "plain.zst");
-        try {
-            LoadState(bad.path);
-            ADD_FAILURE() << bad.what << " loaded";
-        } catch (const StateFileError& error) {
-            ExpectNamesFileAndReason(error, bad);
+    const std::vector<BadPath> badPaths = BadPaths(dir);
+    for (const auto& [operation, run] : operations) {
+        for (const auto& bad : badPaths) {
+            const auto listing = Listing(dir);
+            const Bytes plain = ReadFile(dir / "plain.zst");
+            try {
+                run(bad.path);
+                ADD_FAILURE() << operation << " succeeded on " << bad.what;
+            } catch (const StateFileError& error) {
+                ExpectNamesFileAndReason(error, bad);
+            }
+            EXPECT_EQ(Listing(dir), listing) << operation << ", " << bad.what;
+            EXPECT_EQ(ReadFile(dir / "plain.zst"), plain) << operation << ", " << bad.what;
         }
-        EXPECT_EQ(Listing(dir), listing) << bad.what;
-        EXPECT_EQ(ReadFile(dir / "plain.zst"), plain) << bad.what;
-    }
-}
-
-TEST(StateFileErrorTest, AFailedSaveNamesTheFileAndTheReasonAndCreatesNothing) {
-    TempDir dir;
-    for (const auto& bad : BadPaths(dir)) {
-        const auto listing = Listing(dir);
-        const Bytes plain = ReadFile(dir / "plain.zst");
-        try {
-            SaveState(bad.path, RandomImage(62), "100");
-            ADD_FAILURE() << bad.what << " saved";
-        } catch (const StateFileError& error) {
-            ExpectNamesFileAndReason(error, bad);
-        }
-        EXPECT_EQ(Listing(dir), listing) << bad.what;
-        EXPECT_EQ(ReadFile(dir / "plain.zst"), plain) << bad.what;
     }
 }
 
