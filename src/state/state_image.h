@@ -12,14 +12,41 @@
 
 namespace tessaril {
 
-inline constexpr std::uint32_t kNamesOffset = 0x3813;
 inline constexpr std::uint32_t kNamesSize = 36;
-inline constexpr std::uint32_t kMoneyOffset = 0x3837;
 inline constexpr std::uint32_t kMoneySize = 3;
-inline constexpr std::uint32_t kRecordsOffset = 0x1FA05;
 inline constexpr std::uint32_t kRecordSize = 0x300;
 inline constexpr std::uint32_t kSlotCount = 3;
 inline constexpr std::uint32_t kRecordsSize = kRecordSize * kSlotCount;
+
+// The game keeps the party in the console's 128 KiB work RAM; every emulator
+// stores that RAM somewhere in its state, so the regions are offsets into it.
+inline constexpr std::uint32_t kWramSize = 0x20000;
+
+enum class Region { Names, Money, Records };
+
+struct RegionLayout {
+    Region region;
+    std::uint32_t wramOffset;
+    std::uint32_t size;
+};
+
+inline constexpr std::array<RegionLayout, 3> kRegions{{
+    {Region::Names, 0x2C00, kNamesSize},
+    {Region::Money, 0x2C24, kMoneySize},
+    {Region::Records, 0x1EDF2, kRecordsSize},
+}};
+
+constexpr const RegionLayout& LayoutOf(Region region) {
+    return kRegions[static_cast<std::size_t>(region)];
+}
+
+// An original ZSNES state holds the work RAM at this file offset, which puts
+// the regions at 0x3813, 0x3837 and 0x1FA05 of the file.
+inline constexpr std::uint32_t kZsnesWramOffset = 0xC13;
+inline constexpr std::uint32_t kNamesOffset = kZsnesWramOffset + 0x2C00;
+inline constexpr std::uint32_t kMoneyOffset = kZsnesWramOffset + 0x2C24;
+inline constexpr std::uint32_t kRecordsOffset = kZsnesWramOffset + 0x1EDF2;
+static_assert(kNamesOffset == 0x3813 && kMoneyOffset == 0x3837 && kRecordsOffset == 0x1FA05);
 // One past the last byte the editor reads or writes.
 inline constexpr std::uint32_t kStateEnd = kRecordsOffset + kRecordsSize;
 

@@ -1,0 +1,131 @@
+// The only door between the core and the operating system's files. Every
+// open, status call, read, write, flush, rename and removal of a state, a
+// backup or a temporary file goes through here; one implementation per
+// system (file_access_posix.cpp, file_access_windows.cpp) is picked by the
+// build. Everything above this header is portable C++20.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace tessaril {
+
+// A step on a file that failed. what() names the step, the file and the
+// system's own reason, e.g. `Cannot write "/a/b.zst": No space left on device`.
+class StateFileError : public std::runtime_error {
+public:
+    StateFileError(std::filesystem::path path, std::string action, std::string reason);
+
+    const std::filesystem::path& path() const { return path_; }
+    // The step that failed: "open", "read", "write", "flush", "create", "rename", ...
+    const std::string& action() const { return action_; }
+    // The system's text for the failure (UTF-8), or the core's own finding.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::filesystem::path path_;
+    std::string action_;
+    std::string reason_;
+};
+
+namespace file_access {
+
+enum class FileType { Missing, Regular, Directory, Other };
+
+struct FileStatus {
+    FileType type = FileType::Missing;
+    std::uint64_t size = 0;
+    // Last modification, in nanoseconds since 1970 (the system's resolution:
+    // 1 ns on Linux, 100 ns on Windows).
+    std::int64_t modifiedNs = 0;
+};
+
+// The status of whatever stands at path, following symbolic links. A path
+// that does not exist is FileType::Missing, not an error; any other failure
+// throws StateFileError("status").
+FileStatus Status(const std::filesystem::path& path);
+
+// One open handle on a regular file, closed on every way out. Reads and
+// writes are unbuffered and positional: each is one system call (or as few
+// as the system needs to finish it).
+class File {
+public:
+    enum class Mode {
+        Read,    // read only; the file must exist
+        Update,  // read and write; the file must exist, it is never created
+    };
+
+    // Opens an existing regular file. A folder fails with the system's
+    // "Is a directory"; a pipe, device or socket with "Not a regular file"
+    // (opening one for reading could wait forever).
+    static File Open(const std::filesystem::path& path, Mode mode);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    FileStatus Status() const;
+
+    // Reads up to out.size() bytes at offset and returns how many there
+    // were: fewer only at the end of the file.
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
+
+    // Writes all of data at offset; writing past the end lengthens the file.
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data);
+
+    // Makes everything written so far durable on the disk.
+    void Flush();
+
+    // Gives the file the permission bits (POSIX) or read-only attribute
+    // (Windows) of another open file.
+    void CopyPermissionsFrom(const File& other);
+
+    // Closes the handle, reporting a failure (where a full disk may show).
+    void Close();
+
+private:
+    File(std::filesystem::path path, std::intptr_t handle);
+
+    std::filesystem::path path_;
+    std::intptr_t handle_ = -1;  // a descriptor or a HANDLE, per system
+};
+
+// Creates a new, empty file in the folder of target, with a name of its own
+// that no other file has (it starts with target's file name), open for
+// writing. Throws StateFileError("create") naming the folder when the folder
+// cannot take a new file.
+File CreateTemporaryBeside(const std::filesystem::path& target);
+
+// Gives the file at from the name to, in one step: whatever stood at to (a
+// file, a read-only file, a symbolic link, which is not followed) is
+// replaced; a folder standing at to is reported as such. Afterwards the
+// rename itself is made durable where the system allows.
+void Replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file, if it is there; never throws. For cleaning up temporary
+// files on the way out of a failure.
+void RemoveQuietly(const std::filesystem::path& path) noexcept;
+
+// A seam for tests: makes the system look full, or fail at one step, so that
+// every failure path can be run on any machine. Not for use by the program.
+namespace testing {
+enum class Fault {
+    None,
+    DiskFull,      // writes fail with the system's "disk full" once `after` more bytes are written
+    FlushFails,    // Flush fails with the system's input/output error
+    RenameFails,   // Replace fails with the system's "access denied"/"permission denied"
+};
+void InjectFault(Fault fault, std::uint64_t after = 0);
+void ClearFaults();
+}  // namespace testing
+
+}  // namespace file_access
+}  // namespace tessaril
