@@ -1,6 +1,7 @@
 // Reading and writing the editor's three regions of a save state in place.
-// Only the 2343 bytes at the fixed offsets are read or written; the rest of
-// the file is never touched, whatever its size.
+// Besides the header at the start, only the 2343 bytes at the fixed offsets
+// are read, and only they are written; the rest of the file is never
+// touched, whatever its size.
 #pragma once
 
 #include <filesystem>
