@@ -23,7 +23,7 @@ tessaril_install_packages() {
 }
 
 # What building and running the editor needs.
-TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
+TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation zlib1g-dev)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)

@@ -1,118 +1,53 @@
 #include "state/state_file.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <utility>
+#include <span>
+#include <stdexcept>
+#include <string>
 
 #include "convert/number_text.h"
 
 namespace tessaril {
 namespace {
 
+using file_access::File;
+
 constexpr double kMoneyLimit = 16777215.0;
 
-std::string SystemReason(int error) {
-    return error != 0 ? std::string(std::strerror(error)) : std::string("Unknown error");
-}
+// The first bytes of a state say what it is; they are read on their own,
+// before the regions, so that telling the kind of file costs one read.
+constexpr std::size_t kHeaderSize = 28;
 
-// One open handle on the state file, closed on every way out. A failed
-// close after writing is reported: that is where a full disk shows up.
-class StateFile {
-public:
-    enum class Mode { Read, Update };
-
-    StateFile(const std::filesystem::path& path, Mode mode) : path_(path) {
-        // Opening a named pipe or a terminal for reading waits for a writer
-        // that may never come; a state is always a plain file.
-        std::error_code error;
-        const auto type = std::filesystem::status(path, error).type();
-        if (!error && type != std::filesystem::file_type::regular &&
-            type != std::filesystem::file_type::directory) {
-            throw StateFileError(path, "open", "Not a regular file");
-        }
-        errno = 0;
-        file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "r+b");
-        if (file_ == nullptr) {
-            Fail("open", errno);
-        }
-    }
-    StateFile(const StateFile&) = delete;
-    StateFile& operator=(const StateFile&) = delete;
-    ~StateFile() {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-    }
-
-    // Reads size bytes at offset into out; what lies past the end of the
-    // file reads as zero.
-    void Read(std::uint32_t offset, std::uint8_t* out, std::size_t size) {
-        std::memset(out, 0, size);
-        Seek(offset, "read");
-        errno = 0;
-        std::fread(out, 1, size, file_);
-        if (std::ferror(file_)) {
-            Fail("read", errno);
-        }
-    }
-
-    void Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size) {
-        Seek(offset, "write");
-        errno = 0;
-        if (std::fwrite(data, 1, size, file_) != size) {
-            Fail("write", errno);
-        }
-    }
-
-    void Close() {
-        std::FILE* file = std::exchange(file_, nullptr);
-        errno = 0;
-        if (std::fclose(file) != 0) {
-            Fail("write", errno);
-        }
-    }
-
-private:
-    void Seek(std::uint32_t offset, const char* action) {
-        errno = 0;
-        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) {
-            Fail(action, errno);
-        }
-    }
-
-    [[noreturn]] void Fail(const char* action, int error) {
-        throw StateFileError(path_, action, SystemReason(error));
-    }
-
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
-};
+// The names block is followed directly by the money, so both come in one read.
+static_assert(kNamesOffset + kNamesSize == kMoneyOffset);
 
 }  // namespace
 
-StateFileError::StateFileError(std::filesystem::path path, std::string action, std::string reason)
-    : std::runtime_error("Cannot " + action + " \"" + path.string() + "\": " + reason),
-      path_(std::move(path)),
-      reason_(std::move(reason)) {}
-
 StateImage LoadState(const std::filesystem::path& path) {
-    StateFile file(path, StateFile::Mode::Read);
+    File file = File::Open(path, File::Mode::Read);
+    // Whatever lies past the end of the file reads as zero: the buffers
+    // start so, and a read stops at the end.
+    std::array<std::uint8_t, kHeaderSize> header{};
+    file.ReadAt(0, header);
+
+    std::array<std::uint8_t, kNamesSize + kMoneySize> namesAndMoney{};
+    file.ReadAt(kNamesOffset, namesAndMoney);
+    std::array<std::uint8_t, kRecordsSize> records{};
+    file.ReadAt(kRecordsOffset, records);
+    file.Close();
+
     StateImage image;
-    std::array<std::uint8_t, kNamesSize> names{};
-    file.Read(kNamesOffset, names.data(), names.size());
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize, kNameFieldSize);
+        std::memcpy(image.names[slot].data(), namesAndMoney.data() + slot * kNameFieldSize,
+                    kNameFieldSize);
+        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
+                    kRecordSize);
     }
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        file.Read(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(),
-                  kRecordSize);
-    }
-    std::array<std::uint8_t, kMoneySize> money{};
-    file.Read(kMoneyOffset, money.data(), money.size());
+    const std::uint8_t* money = namesAndMoney.data() + kNamesSize;
     image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
     image.moneyHigh = money[2];
-    file.Close();
     return image;
 }
 
@@ -123,18 +58,18 @@ StateImage SaveState(const std::filesystem::path& path, const StateImage& image,
         throw std::out_of_range("The money \"" + std::string(moneyText) +
                                 "\" does not fit in three bytes");
     }
+    std::array<std::uint8_t, kNamesSize> names{};
+    std::array<std::uint8_t, kRecordsSize> records{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(), kNameFieldSize);
+        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
+                    kRecordSize);
+    }
     {
-        StateFile file(path, StateFile::Mode::Update);
-        std::array<std::uint8_t, kNamesSize> names{};
-        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(),
-                        kNameFieldSize);
-        }
-        file.Write(kNamesOffset, names.data(), names.size());
-        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            file.Write(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(),
-                       kRecordSize);
-        }
+        File file = File::Open(path, File::Mode::Update);
+        file.WriteAt(kNamesOffset, names);
+        file.WriteAt(kRecordsOffset, records);
+        file.Flush();
         file.Close();
     }
     WriteMoney(kMoneyOffset, money, path);
@@ -151,8 +86,9 @@ void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path&
     const std::array<std::uint8_t, kMoneySize> bytes{static_cast<std::uint8_t>(v & 0xFF),
                                                      static_cast<std::uint8_t>((v >> 8) & 0xFF),
                                                      static_cast<std::uint8_t>((v >> 16) & 0xFF)};
-    StateFile file(path, StateFile::Mode::Update);
-    file.Write(offset, bytes.data(), bytes.size());
+    File file = File::Open(path, File::Mode::Update);
+    file.WriteAt(offset, bytes);
+    file.Flush();
     file.Close();
 }
 

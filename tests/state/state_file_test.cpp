@@ -1,18 +1,18 @@
 #include "state/state_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "convert/number_text.h"
 #include "state_fixture.h"
+#include "system_fixture.h"
 
 namespace tessaril {
 namespace {
@@ -306,23 +306,25 @@ TEST(StateFileTest, ReadsPastTheEndOfAShortFileYieldZeros) {
 struct BadPath {
     const char* what;
     fs::path path;
-    int error;  // the errno the system gives, or 0 where it may vary
+    std::optional<std::errc> error;  // the failure the system gives, where it does not vary
 };
 
 // Paths that fail for every user, root included.
 std::vector<BadPath> BadPaths(const TempDir& dir) {
     WriteFile(dir / "plain.zst", StateBuilder(61).bytes());
     fs::create_directory(dir / "folder.zst");
-    if (mkfifo((dir / "pipe.zst").c_str(), 0600) != 0) {
-        ADD_FAILURE() << "cannot make a named pipe: " << std::strerror(errno);
-    }
-    return {
-        {"a named pipe, which would block a read forever", dir / "pipe.zst", 0},
-        {"a missing file", dir / "missing.zst", ENOENT},
-        {"a directory", dir / "folder.zst", 0},
-        {"a path under a missing folder", dir / "nowhere" / "game.zst", ENOENT},
-        {"a path under a regular file", dir / "plain.zst" / "game.zst", ENOTDIR},
+    std::vector<BadPath> paths = {
+        {"a missing file", dir / "missing.zst", std::errc::no_such_file_or_directory},
+        {"a directory", dir / "folder.zst", std::errc::is_a_directory},
+        {"a path under a missing folder", dir / "nowhere" / "game.zst",
+         std::errc::no_such_file_or_directory},
+        {"a path under a regular file", dir / "plain.zst" / "game.zst", std::errc::not_a_directory},
     };
+    if (fixture::MakeFifo(dir / "pipe.zst")) {
+        paths.push_back(
+            {"a named pipe, which would block a read forever", dir / "pipe.zst", std::nullopt});
+    }
+    return paths;
 }
 
 void ExpectNamesFileAndReason(const StateFileError& error, const BadPath& bad) {
@@ -331,8 +333,8 @@ void ExpectNamesFileAndReason(const StateFileError& error, const BadPath& bad) {
         << bad.what << ": " << error.what();
     EXPECT_FALSE(error.reason().empty()) << bad.what;
     EXPECT_NE(std::string(error.what()).find(error.reason()), std::string::npos) << bad.what;
-    if (bad.error != 0) {
-        EXPECT_EQ(error.reason(), std::strerror(bad.error)) << bad.what;
+    if (bad.error) {
+        EXPECT_EQ(error.reason(), file_access::testing::ReasonFor(*bad.error)) << bad.what;
     }
 }
 
@@ -345,6 +347,43 @@ std::vector<std::pair<fs::path, std::uintmax_t>> Listing(const TempDir& dir) {
     }
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+// --- Calls on the file ------------------------------------------------------
+
+// One descriptor per open, each region read or written once, unbuffered.
+TEST(StateFileTest, LoadAndSaveMakeTheFewestCallsOnTheFile) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, StateBuilder(71).bytes());
+    using file_access::testing::CallCounts;
+
+    file_access::testing::ResetCounts();
+    const StateImage image = LoadState(path);
+    CallCounts load;
+    load.opens = 1;
+    load.statuses = 1;
+    load.reads = 3;                        // the header, names with money, records
+    load.bytesRead = 28 + 36 + 3 + 0x900;  // nothing more than these
+    load.closes = 1;
+    EXPECT_EQ(file_access::testing::Counts(), load);
+
+    file_access::testing::ResetCounts();
+    SaveState(path, image, "500");
+    CallCounts save;
+    save.opens = 2;  // names and records through one handle, the money through another
+    save.statuses = 2;
+    save.writes = 3;
+    save.bytesWritten = 36 + 0x900 + 3;
+    save.flushes = 2;
+    save.closes = 2;
+    CallCounts expected = save;  // then the reload
+    expected.opens += load.opens;
+    expected.statuses += load.statuses;
+    expected.reads += load.reads;
+    expected.bytesRead += load.bytesRead;
+    expected.closes += load.closes;
+    EXPECT_EQ(file_access::testing::Counts(), expected);
 }
 
 TEST(StateFileErrorTest, AFailedLoadOrSaveNamesTheFileAndTheReasonAndCreatesNothing) {
@@ -381,7 +420,8 @@ TEST(StateFileErrorTest, SavingAFileThatVanishedIsAnErrorAndMakesNoFile) {
         SaveState(path, image, "5");
         ADD_FAILURE() << "saved into a file that no longer exists";
     } catch (const StateFileError& error) {
-        EXPECT_EQ(error.reason(), std::strerror(ENOENT));
+        EXPECT_EQ(error.reason(),
+                  file_access::testing::ReasonFor(std::errc::no_such_file_or_directory));
     }
     EXPECT_FALSE(fs::exists(path));
     EXPECT_THROW(WriteMoney(0x3837, 5, path), StateFileError);
