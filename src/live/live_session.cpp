@@ -42,8 +42,8 @@ public:
     }
 
     // The first datagram RetroArch sends back within the timeout, or nullopt.
-    // A refusal of an earlier write that arrives meanwhile is a failure of
-    // that write.
+    // A refusal of an earlier write that arrives meanwhile is kept for
+    // WriteRefusal().
     std::optional<std::string> Ask(const std::string& command, const char* step) {
         Tell(command, step);
         const QDeadlineTimer deadline(timeout_);
@@ -55,7 +55,11 @@ public:
                 }
                 std::string answer = datagram.data().toStdString();
                 if (const auto refusal = ParseWriteRefusal(answer)) {
-                    throw WriteRefused(*refusal);
+                    refusal_ = refusal;
+                    continue;
+                }
+                if (AnswersAnotherCommand(answer, command)) {
+                    continue;  // late, for a command given up on: not this one's
                 }
                 return answer;
             }
@@ -69,6 +73,9 @@ public:
         }
     }
 
+    // RetroArch's words when it refused one of the writes so far.
+    const std::optional<std::string>& WriteRefusal() const { return refusal_; }
+
     static LiveError WriteRefused(const std::string& reason) {
         return LiveError(LiveError::Kind::Refused,
                          "RetroArch refused to write into the game's memory" +
@@ -78,20 +85,36 @@ public:
     }
 
 private:
+    static std::string_view FirstWord(std::string_view text) {
+        return text.substr(0, text.find_first_of(" \n"));
+    }
+
+    // An answer that echoes another command than the one asked.
+    static bool AnswersAnotherCommand(const std::string& answer, const std::string& command) {
+        const std::string_view echo = FirstWord(answer);
+        return (echo == "READ_CORE_RAM" || echo == "GET_STATUS") && echo != FirstWord(command);
+    }
+
     bool FromRetroArch(const QNetworkDatagram& datagram) const {
         return datagram.isValid() && datagram.senderPort() == port_ &&
                datagram.senderAddress().isLoopback();
     }
 
     // Answers that came too late for an earlier command must not be taken
-    // for the answer to the next one.
+    // for the answer to the next one; a refusal of a write still counts.
     void Drain() {
         while (socket_.hasPendingDatagrams()) {
-            socket_.receiveDatagram(kMaxAnswer);
+            const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
+            if (FromRetroArch(datagram)) {
+                if (const auto refusal = ParseWriteRefusal(datagram.data().toStdString())) {
+                    refusal_ = refusal;
+                }
+            }
         }
     }
 
     QUdpSocket socket_;
+    std::optional<std::string> refusal_;
     std::uint16_t port_;
     std::chrono::milliseconds timeout_;
 };
@@ -297,6 +320,9 @@ std::optional<StateImage> LiveSession::Save(const StateImage& edited, std::strin
         link.Tell(WriteCommand(chunk.address, chunk.bytes), "writing into the game's memory");
     }
     const RegionBytes after = ReadRegions(link, "reading the written bytes back");
+    if (link.WriteRefusal()) {
+        throw Link::WriteRefused(*link.WriteRefusal());
+    }
     if (const std::optional<std::uint32_t> wrong = FirstMismatch(edits, after)) {
         throw LiveError(
             LiveError::Kind::Refused,

@@ -16,8 +16,8 @@ using tessaril::testing::FakeRetroArch;
 
 namespace {
 
-// Short, so that the silent cases stay quick; a local answer takes far less.
-constexpr std::chrono::milliseconds kTimeout{300};
+// Generous for a loaded machine; a local answer takes far less.
+constexpr std::chrono::milliseconds kTimeout{1000};
 
 constexpr std::uint32_t kNamesAt = 0x2C00;
 constexpr std::uint32_t kMoneyAt = 0x2C24;
@@ -301,7 +301,7 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
         const char* said;
     };
     const Case cases[] = {
-        {"wrong echo", [](const std::string&) { return std::string("GET_STATUS PLAYING\n"); },
+        {"wrong echo", [](const std::string&) { return std::string("READ_CORE_MEMORY 2c00 00\n"); },
          LiveError::Kind::Failed, "answered"},
         {"wrong address",
          [](const std::string&) { return std::string("READ_CORE_RAM 2c01 00 00\n"); },
