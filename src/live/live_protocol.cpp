@@ -224,11 +224,13 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
     }
     // <system>,<content>,crc32=<hex>; the content's name may hold commas.
     const std::size_t systemEnd = rest.find(',');
-    if (systemEnd == 0 || systemEnd == std::string_view::npos) {
+    if (systemEnd != std::string_view::npos) {
+        status.system = Printable(rest.substr(0, systemEnd));
+    }
+    if (status.system.empty()) {
         problem = "it named no system in " + Quoted(answer);
         return std::nullopt;
     }
-    status.system = Printable(rest.substr(0, systemEnd));
     std::string_view content = rest.substr(systemEnd + 1);
     const std::size_t crc = content.rfind(",crc32=");
     if (crc != std::string_view::npos) {

@@ -108,6 +108,7 @@ TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
         {"GET_STATUS CONTENTLESS", S::Contentless, "", ""},
         {"GET_STATUS PLAYING ,game,crc32=1\n", std::nullopt, "", ""},
         {"GET_STATUS PLAYING super_nes\n", std::nullopt, "", ""},
+        {"GET_STATUS PLAYING \x01\x02,game,crc32=1\n", std::nullopt, "", ""},
         {"GET_STATUS RUNNING super_nes,game,crc32=1\n", std::nullopt, "", ""},
         {"GET_STATUS\n", std::nullopt, "", ""},
         {"1.14.0\n", std::nullopt, "", ""},
