@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
 #include <utility>
 
@@ -13,6 +14,8 @@ namespace {
 // Larger than any answer to the commands sent here; a bigger datagram is cut
 // and then fails the parser.
 constexpr qint64 kMaxAnswer = 16 * 1024;
+// Between two questions whether a pause or resume has taken effect.
+constexpr unsigned long kStatusPollMs = 5;
 
 std::string HexAddress(std::uint32_t address) {
     return "0x" + QByteArray::number(address, 16).toUpper().toStdString();
@@ -72,6 +75,8 @@ public:
             }
         }
     }
+
+    std::chrono::milliseconds timeout() const { return timeout_; }
 
     // RetroArch's words when it refused one of the writes so far.
     const std::optional<std::string>& WriteRefusal() const { return refusal_; }
@@ -235,7 +240,7 @@ public:
     void Pause() {
         paused_ = true;
         link_.Tell("PAUSE_TOGGLE", "pausing the game");
-        if (AskStatus(link_, "pausing the game").state != Status::State::Paused) {
+        if (!Reaches(Status::State::Paused, "pausing the game")) {
             throw LiveError(LiveError::Kind::Failed,
                             "RetroArch did not pause the game when asked. Nothing was written.");
         }
@@ -246,7 +251,7 @@ public:
     void Resume() {
         if (std::exchange(paused_, false)) {
             link_.Tell("PAUSE_TOGGLE", "resuming the game");
-            if (AskStatus(link_, "resuming the game").state != Status::State::Playing) {
+            if (!Reaches(Status::State::Playing, "resuming the game")) {
                 throw LiveError(LiveError::Kind::Failed,
                                 "RetroArch did not resume the game when asked; the edits are "
                                 "written. Resume the game in RetroArch.");
@@ -255,6 +260,21 @@ public:
     }
 
 private:
+    // RetroArch takes the toggle at its next frame, not at once: asked
+    // again until it tells the wanted state, within one timeout.
+    bool Reaches(Status::State wanted, const char* step) {
+        const QDeadlineTimer deadline(link_.timeout());
+        while (true) {
+            if (AskStatus(link_, step).state == wanted) {
+                return true;
+            }
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(kStatusPollMs);
+        }
+    }
+
     Link& link_;
     bool paused_ = false;
 };
