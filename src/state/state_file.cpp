@@ -6,38 +6,33 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "convert/number_text.h"
+#include "state/containers/container.h"
+#include "state/containers/recognise.h"
+#include "state/containers/zsnes.h"
+#include "state/file_safety.h"
 
 namespace tessaril {
 namespace {
 
+using containers::Detection;
+using containers::Kind;
 using file_access::File;
 
 constexpr double kMoneyLimit = 16777215.0;
 
-// The first bytes of a state say what it is; they are read on their own,
-// before the regions, so that telling the kind of file costs one read.
-constexpr std::size_t kHeaderSize = 28;
-
 // The names block is followed directly by the money, so both come in one read.
 static_assert(kNamesOffset + kNamesSize == kMoneyOffset);
+static_assert(LayoutOf(Region::Names).wramOffset + kNamesSize ==
+              LayoutOf(Region::Money).wramOffset);
 
-}  // namespace
+using NamesAndMoney = std::array<std::uint8_t, kNamesSize + kMoneySize>;
+using Records = std::array<std::uint8_t, kRecordsSize>;
 
-StateImage LoadState(const std::filesystem::path& path) {
-    File file = File::Open(path, File::Mode::Read);
-    // Whatever lies past the end of the file reads as zero: the buffers
-    // start so, and a read stops at the end.
-    std::array<std::uint8_t, kHeaderSize> header{};
-    file.ReadAt(0, header);
-
-    std::array<std::uint8_t, kNamesSize + kMoneySize> namesAndMoney{};
-    file.ReadAt(kNamesOffset, namesAndMoney);
-    std::array<std::uint8_t, kRecordsSize> records{};
-    file.ReadAt(kRecordsOffset, records);
-    file.Close();
-
+StateImage ImageOf(const NamesAndMoney& namesAndMoney, const Records& records) {
     StateImage image;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         std::memcpy(image.names[slot].data(), namesAndMoney.data() + slot * kNameFieldSize,
@@ -51,29 +46,143 @@ StateImage LoadState(const std::filesystem::path& path) {
     return image;
 }
 
-StateImage SaveState(const std::filesystem::path& path, const StateImage& image,
-                     std::string_view moneyText) {
+// The regions of a whole state in memory, at their work-RAM offsets.
+StateImage ImageAt(std::span<const std::uint8_t> plain, std::size_t wram) {
+    NamesAndMoney namesAndMoney{};
+    Records records{};
+    std::copy_n(
+        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Names).wramOffset),
+        namesAndMoney.size(), namesAndMoney.begin());
+    std::copy_n(
+        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Records).wramOffset),
+        records.size(), records.begin());
+    return ImageOf(namesAndMoney, records);
+}
+
+// What the file is, from its first bytes and its size: one read.
+Detection RecogniseHeader(File& file) {
+    std::array<std::uint8_t, containers::kZsnesHeaderSize> header{};
+    const std::size_t got = file.ReadAt(0, header);
+    return containers::Recognise(std::span(header).first(got), file.StatusAtOpen().size);
+}
+
+// The whole file, for a container that has to be opened in memory. A file
+// larger than any real state is refused unread.
+std::vector<std::uint8_t> ReadWhole(File& file, const Detection& found) {
+    const std::uint64_t size = file.StatusAtOpen().size;
+    if (size > containers::kMaxStateBytes) {
+        throw UnsupportedStateError(
+            file.path(), found.kind == Kind::Refused
+                             ? found.refusal
+                             : "too large for a save state (" + containers::GroupedNumber(size) +
+                                   " bytes; the largest the editor reads is " +
+                                   containers::GroupedNumber(containers::kMaxStateBytes) + ")");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    bytes.resize(file.ReadAt(0, bytes));
+    return bytes;
+}
+
+containers::Unwrapped OpenContainer(const std::filesystem::path& path,
+                                    std::vector<std::uint8_t> bytes) {
+    try {
+        return containers::Unwrap(std::move(bytes));
+    } catch (const containers::Refused& refused) {
+        throw UnsupportedStateError(path, refused.what());
+    }
+}
+
+std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
+    const auto v = static_cast<std::uint32_t>(whole);
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+}
+
+// After a rebuild: if the file holds exactly the bytes written, its regions
+// are those of the patched state, so they need not be inflated again;
+// anything else on disk is loaded as usual.
+LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uint8_t>& written,
+                   const containers::Unwrapped& state) {
+    {
+        File file = File::Open(path, File::Mode::Read);
+        if (file.StatusAtOpen().size == written.size()) {
+            std::vector<std::uint8_t> onDisk(written.size());
+            const std::size_t got = file.ReadAt(0, onDisk);
+            file.Close();
+            if (got == written.size() && onDisk == written) {
+                return {ImageAt(state.plain, state.wramOffset), state.kind};
+            }
+        } else {
+            file.Close();
+        }
+    }
+    return LoadState(path);
+}
+
+}  // namespace
+
+LoadedState LoadState(const std::filesystem::path& path) {
+    File file = File::Open(path, File::Mode::Read);
+    const Detection found = RecogniseHeader(file);
+    if (found.kind == Kind::Zsnes) {
+        NamesAndMoney namesAndMoney{};
+        Records records{};
+        file.ReadAt(kNamesOffset, namesAndMoney);
+        file.ReadAt(kRecordsOffset, records);
+        file.Close();
+        return {ImageOf(namesAndMoney, records), containers::ZsnesKind(found.variant)};
+    }
+    std::vector<std::uint8_t> bytes = ReadWhole(file, found);
+    file.Close();
+    const containers::Unwrapped state = OpenContainer(path, std::move(bytes));
+    return {ImageAt(state.plain, state.wramOffset), state.kind};
+}
+
+LoadedState SaveState(const std::filesystem::path& path, const StateImage& image,
+                      std::string_view moneyText) {
     const double money = RoundHalfEven(LeadingNumber(moneyText));
     if (!(money >= 0.0 && money <= kMoneyLimit)) {
         throw std::out_of_range("The money \"" + std::string(moneyText) +
                                 "\" does not fit in three bytes");
     }
-    std::array<std::uint8_t, kNamesSize> names{};
-    std::array<std::uint8_t, kRecordsSize> records{};
+    NamesAndMoney namesAndMoney{};
+    Records records{};
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(), kNameFieldSize);
+        std::memcpy(namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
+                    kNameFieldSize);
         std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
                     kRecordSize);
     }
+    const auto moneyBytes = MoneyBytes(money);
+    std::copy(moneyBytes.begin(), moneyBytes.end(), namesAndMoney.begin() + kNamesSize);
+
+    std::vector<std::uint8_t> bytes;
     {
+        // Recognised again before a byte is written: the file may have been
+        // replaced since it was loaded.
         File file = File::Open(path, File::Mode::Update);
-        file.WriteAt(kNamesOffset, names);
-        file.WriteAt(kRecordsOffset, records);
-        file.Flush();
+        const Detection found = RecogniseHeader(file);
+        if (found.kind == Kind::Zsnes) {
+            file.WriteAt(kNamesOffset, std::span(namesAndMoney).first(kNamesSize));
+            file.WriteAt(kRecordsOffset, records);
+            file.Flush();
+            file.Close();
+            WriteMoney(kMoneyOffset, money, path);
+            return LoadState(path);
+        }
+        bytes = ReadWhole(file, found);
         file.Close();
     }
-    WriteMoney(kMoneyOffset, money, path);
-    return LoadState(path);
+    containers::Unwrapped state = OpenContainer(path, std::move(bytes));
+    std::copy(namesAndMoney.begin(), namesAndMoney.end(),
+              state.plain.begin() + static_cast<std::ptrdiff_t>(
+                                        state.wramOffset + LayoutOf(Region::Names).wramOffset));
+    std::copy(records.begin(), records.end(),
+              state.plain.begin() + static_cast<std::ptrdiff_t>(
+                                        state.wramOffset + LayoutOf(Region::Records).wramOffset));
+    const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
+    ReplaceContents(path, rebuilt);
+    return Reload(path, rebuilt, state);
 }
 
 void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path& path) {
@@ -82,10 +191,7 @@ void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path&
         throw std::out_of_range("The money " + std::to_string(value) +
                                 " does not fit in three bytes");
     }
-    const auto v = static_cast<std::uint32_t>(whole);
-    const std::array<std::uint8_t, kMoneySize> bytes{static_cast<std::uint8_t>(v & 0xFF),
-                                                     static_cast<std::uint8_t>((v >> 8) & 0xFF),
-                                                     static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+    const auto bytes = MoneyBytes(whole);
     File file = File::Open(path, File::Mode::Update);
     file.WriteAt(offset, bytes);
     file.Flush();

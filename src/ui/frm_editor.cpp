@@ -395,7 +395,7 @@ bool FrmEditor::loadFile(const QString& path) {
     {
         BusyCursor busy;
         try {
-            loaded = LoadState(ToPath(path));
+            loaded = LoadState(ToPath(path)).image;
         } catch (const std::exception& error) {
             reason = Reason(error);
         }
@@ -440,7 +440,8 @@ void FrmEditor::fileSave() {
     {
         BusyCursor busy;
         try {
-            reloaded = SaveState(ToPath(currentFile_), image_, moneyBox_->text().toStdString());
+            reloaded =
+                SaveState(ToPath(currentFile_), image_, moneyBox_->text().toStdString()).image;
         } catch (const std::exception& error) {
             reason = Reason(error);
         }

@@ -70,7 +70,7 @@ void StateSafetyTest::unchangedFileIsSavedWithoutAQuestion() {
     f_->action("mnuFileSave")->trigger();  // our own save is no change on disk
     QVERIFY(f_->prompts.questions.isEmpty());
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(LoadState(path.toStdString()).Money(), 12);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 12);
 }
 
 void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
@@ -78,8 +78,9 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     f_->loadThroughMenu(path);
     f_->type("txtStr", QStringLiteral("3"));
     const StateImage edited = f_->window.image();
-    // The emulator writes a new, shorter state into the same slot.
-    const std::string replaced(1000, '\x5A');
+    // The emulator writes a new state into the same slot.
+    const fixture::Bytes newer = fixture::StateBuilder(7).bytes();
+    const std::string replaced(newer.begin(), newer.end());
     Overwrite(path, replaced);
 
     f_->prompts.confirmAnswer = false;
@@ -97,8 +98,8 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.questions.size(), 2);
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(QFileInfo(path).size(), qint64(kStateEnd));
-    QCOMPARE(LoadState(path.toStdString()).records[0].Get(Field::Str), 3);
+    QCOMPARE(QFileInfo(path).size(), qint64(fixture::kRealisticSize));
+    QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 3);
     QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak")), replaced);
 
     f_->action("mnuFileSave")->trigger();  // written by us: no question now
@@ -130,7 +131,7 @@ void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
     f_->type("txtLuc", QStringLiteral("30"));
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(testing::ReadAll(backup), original);
-    QCOMPARE(LoadState(path.toStdString()).Money(), 30);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 30);
     QVERIFY(f_->prompts.questions.isEmpty());
 }
 
@@ -151,7 +152,7 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
 
     f_->prompts.confirmAnswer = true;
     f_->action("mnuFileSave")->trigger();
-    QCOMPARE(LoadState(path.toStdString()).Money(), 99);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 99);
     QVERIFY(f_->prompts.errors.isEmpty());
 }
 
