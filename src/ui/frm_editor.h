@@ -21,6 +21,10 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 
+namespace tessaril::live {
+class LiveSession;
+}
+
 namespace tessaril::ui {
 
 class FrmEditor : public QMainWindow {
@@ -34,6 +38,12 @@ public:
     // Loads a state as File > Load does with that file picked. On failure
     // the player is told why and nothing changes.
     bool loadFile(const QString& path);
+
+    // Reads the party from the game RetroArch runs, as File > "Connect to
+    // RetroArch…" does once the port is given; from then on Save writes into
+    // the game. On failure the player is told why and nothing changes.
+    bool connectLive(std::uint16_t port);
+    bool isLive() const { return live_ != nullptr; }
 
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
@@ -70,6 +80,9 @@ private:
 
     void fileLoad();
     void fileSave();
+    void fileConnect();
+    void saveLive();
+    void endLive();
     void showAbout();
 
     void runRule(const FieldRule& rule);
@@ -94,6 +107,8 @@ private:
     QString currentFile_;
     DiskStamp loadedStamp_;
     QSet<QString> backedUp_;  // files copied to .bak in this run
+    // The running game the fields came from, while Save writes into it.
+    std::unique_ptr<live::LiveSession> live_;
 };
 
 }  // namespace tessaril::ui

@@ -1,6 +1,7 @@
 #include "ui/user_prompts.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,6 +24,15 @@ bool UserPrompts::confirm(QWidget* parent, const QString& text, const QString& y
     box.setDefaultButton(cancel);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int UserPrompts::askRetroArchPort(QWidget* parent, int current) {
+    bool ok = false;
+    const int port = QInputDialog::getInt(
+        parent, QObject::tr("Connect to RetroArch"),
+        QObject::tr("RetroArch's network command port (Settings > Network > Network Commands):"),
+        current, 1, 65535, 1, &ok);
+    return ok ? port : 0;
 }
 
 }  // namespace tessaril::ui

@@ -1,6 +1,7 @@
 // Answers the editor's dialogs in tests and remembers what it was asked.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +21,15 @@ public:
         return confirmAnswer;
     }
 
+    int askRetroArchPort(QWidget*, int current) override {
+        offeredPorts << current;
+        return nextPort;
+    }
+
     QString nextPick;  // what the open-file dialog returns; empty = Cancel
     bool confirmAnswer = false;
+    int nextPort = 0;  // what the port question returns; 0 = Cancel
+    QList<int> offeredPorts;
     QStringList offeredFiles;  // the starting names the dialog was opened with
     QStringList errors;
     QStringList questions;
