@@ -30,10 +30,11 @@ std::string Utf8(const std::u8string& text) {
     return std::string(text.begin(), text.end());
 }
 
-std::vector<std::u8string> Names(const TempDir& dir) {
-    std::vector<std::u8string> names;
+// As UTF-8 in plain strings: Debian's GoogleTest is built without char8_t.
+std::vector<std::string> Names(const TempDir& dir) {
+    std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.path())) {
-        names.push_back(entry.path().filename().u8string());
+        names.push_back(Utf8(entry.path().filename().u8string()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -69,7 +70,7 @@ TEST(FileNamesTest, AStateNamedOutsideLatin1LoadsSavesAndIsBackedUp) {
         EXPECT_EQ(saved.image.Money(), 1234) << kind.what;
         EXPECT_EQ(LoadState(path), saved) << kind.what;
         EXPECT_EQ(ReadFile(BackupPathOf(path)), kind.file) << kind.what;
-        EXPECT_EQ(Names(dir), (std::vector<std::u8string>{kName, kName + u8".bak"}))
+        EXPECT_EQ(Names(dir), (std::vector<std::string>{Utf8(kName), Utf8(kName) + ".bak"}))
             << kind.what << ": a stray or misnamed file";
     }
 }
