@@ -6,10 +6,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
-#include <QSet>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <set>
 
 #include "state/state_image.h"
 #include "ui/field_rules.h"
@@ -19,9 +20,12 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace tessaril::ui {
+
+class StatusLabel;
 
 class FrmEditor : public QMainWindow {
     Q_OBJECT
@@ -33,6 +37,8 @@ public:
 
     // Loads a state as File > Load does with that file picked. On failure
     // the player is told why and nothing changes.
+    bool loadFile(const std::filesystem::path& path);
+    // The same for a name that Qt gave (a dialog, a drop).
     bool loadFile(const QString& path);
 
     // Fills every field from the character of the selected tab; does
@@ -42,14 +48,20 @@ public:
     const StateImage& image() const { return image_; }
     std::uint8_t currentSlot() const { return currentSlot_; }
     // The file last loaded, offered by the next File > Load and written by
-    // File > Save.
-    const QString& currentFile() const { return currentFile_; }
+    // File > Save; empty before the first load.
+    const std::filesystem::path& currentFile() const { return currentFile_; }
+
+    // How long "Saved ..." stays in the status bar before the state's kind
+    // comes back.
+    static constexpr int kSavedMessageMs = 6000;
 
     void centreOnScreen();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the file on disk looked like when it was last read, to notice a
@@ -60,17 +72,26 @@ private:
         QDateTime modified;
         bool operator==(const DiskStamp&) const = default;
     };
-    static DiskStamp stampOf(const QString& path);
+    static DiskStamp stampOf(const std::filesystem::path& path);
     bool confirmOverwriteIfChanged();
-    bool backUpBeforeFirstSave();
+    // Whether to go on with the save; backedUp tells whether a backup was
+    // made now.
+    bool backUpBeforeFirstSave(bool& backedUp);
 
     void buildMenus();
     void buildControls();
+    void buildStatusBar();
+    void buildTabShortcuts();
     void wireRules();
 
     void fileLoad();
     void fileSave();
     void showAbout();
+    void selectTabBy(int step);
+
+    void showStateStatus();
+    void showSavedStatus(bool backedUp);
+    void rememberFolder() const;
 
     void runRule(const FieldRule& rule);
     void clampBox(QLineEdit* box, std::int32_t maximum);
@@ -88,12 +109,15 @@ private:
     QLineEdit* moneyBox_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
+    StatusLabel* status_ = nullptr;
+    QTimer* savedTimer_ = nullptr;
 
     StateImage image_;
     std::uint8_t currentSlot_ = 0;
-    QString currentFile_;
+    std::filesystem::path currentFile_;
+    QString kind_;  // what the loaded file is, for the status bar
     DiskStamp loadedStamp_;
-    QSet<QString> backedUp_;  // files copied to .bak in this run
+    std::set<std::filesystem::path> backedUp_;  // files copied to .bak in this run
 };
 
 }  // namespace tessaril::ui
