@@ -18,7 +18,7 @@ constexpr std::int64_t kBytesTouched = kNamesSize + kMoneySize + kRecordsSize;
 
 void LoadStateBench(benchmark::State& state, const std::filesystem::path& path) {
     for (auto _ : state) {
-        StateImage image = LoadState(path);
+        StateImage image = LoadState(path).image;
         benchmark::DoNotOptimize(image);
     }
     state.SetBytesProcessed(state.iterations() * kBytesTouched);
@@ -26,10 +26,10 @@ void LoadStateBench(benchmark::State& state, const std::filesystem::path& path) 
 
 // A save ends by reading the file back, as the editor does after every save.
 void SaveStateBench(benchmark::State& state, const std::filesystem::path& path) {
-    const StateImage image = LoadState(path);
+    const StateImage image = LoadState(path).image;
     const std::string money = DecimalText(image.Money());
     for (auto _ : state) {
-        StateImage reloaded = SaveState(path, image, money);
+        LoadedState reloaded = SaveState(path, image, money);
         benchmark::DoNotOptimize(reloaded);
     }
     state.SetBytesProcessed(state.iterations() * kBytesTouched);

@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace tessaril {
 
@@ -61,7 +62,8 @@ public:
 
     // Opens an existing regular file. A folder fails with the system's
     // "Is a directory"; a pipe, device or socket with "Not a regular file"
-    // (opening one for reading could wait forever).
+    // (opening one for reading could wait forever). The type check takes the
+    // file's status, kept as StatusAtOpen() so that nobody needs to ask again.
     static File Open(const std::filesystem::path& path, Mode mode);
 
     File(File&& other) noexcept;
@@ -72,7 +74,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // The status now (one system call), and the one taken when opened (none).
     FileStatus Status() const;
+    const FileStatus& StatusAtOpen() const { return statusAtOpen_; }
 
     // Reads up to out.size() bytes at offset and returns how many there
     // were: fewer only at the end of the file.
@@ -92,10 +96,12 @@ public:
     void Close();
 
 private:
-    File(std::filesystem::path path, std::intptr_t handle);
+    friend File CreateTemporaryBeside(const std::filesystem::path& target);
+    File(std::filesystem::path path, std::intptr_t handle, FileStatus statusAtOpen);
 
     std::filesystem::path path_;
     std::intptr_t handle_ = -1;  // a descriptor or a HANDLE, per system
+    FileStatus statusAtOpen_;
 };
 
 // Creates a new, empty file in the folder of target, with a name of its own
@@ -110,21 +116,53 @@ File CreateTemporaryBeside(const std::filesystem::path& target);
 // rename itself is made durable where the system allows.
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The file that path stands for once symbolic links are followed: path
+// itself when it is no link (or nothing is there), else the file at the end
+// of the links, which a replacement must take the place of.
+std::filesystem::path FinalPath(const std::filesystem::path& path);
+
 // Removes a file, if it is there; never throws. For cleaning up temporary
 // files on the way out of a failure.
 void RemoveQuietly(const std::filesystem::path& path) noexcept;
 
 // A seam for tests: makes the system look full, or fail at one step, so that
-// every failure path can be run on any machine. Not for use by the program.
+// every failure path can be run on any machine (root included, whom the
+// permission bits do not stop), and counts the calls made on files. Not for
+// use by the program.
 namespace testing {
 enum class Fault {
     None,
-    DiskFull,      // writes fail with the system's "disk full" once `after` more bytes are written
-    FlushFails,    // Flush fails with the system's input/output error
-    RenameFails,   // Replace fails with the system's "access denied"/"permission denied"
+    DiskFull,     // writes fail with the system's "disk full" once `after` more bytes are written
+    FlushFails,   // Flush fails with the system's input/output error
+    RenameFails,  // Replace fails with the system's "access denied"/"permission denied"
+    CreateFails,  // CreateTemporaryBeside fails with the system's "access denied"/"permission
+                  // denied"
 };
+// One fault at a time; it stays until cleared.
 void InjectFault(Fault fault, std::uint64_t after = 0);
 void ClearFaults();
+
+// System calls made on files since the last reset, by kind. The status
+// taken by File::Open counts as one status call.
+struct CallCounts {
+    std::uint64_t opens = 0;  // files and folders opened or created
+    std::uint64_t statuses = 0;
+    std::uint64_t reads = 0;
+    std::uint64_t writes = 0;
+    std::uint64_t flushes = 0;
+    std::uint64_t closes = 0;
+    std::uint64_t renames = 0;
+    std::uint64_t bytesRead = 0;
+    std::uint64_t bytesWritten = 0;
+    friend bool operator==(const CallCounts&, const CallCounts&) = default;
+};
+CallCounts Counts();
+void ResetCounts();
+
+// The text this unit gives as reason() for a kind of failure on this
+// system, e.g. "No space left on device" for std::errc::no_space_on_device
+// on Linux: lets the same tests run on every system.
+std::string ReasonFor(std::errc condition);
 }  // namespace testing
 
 }  // namespace file_access

@@ -1,144 +1,188 @@
 #include "state/state_file.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "convert/number_text.h"
+#include "state/containers/container.h"
+#include "state/containers/recognise.h"
+#include "state/containers/zsnes.h"
+#include "state/file_safety.h"
 
 namespace tessaril {
 namespace {
 
+using containers::Detection;
+using containers::Kind;
+using file_access::File;
+
 constexpr double kMoneyLimit = 16777215.0;
 
-std::string SystemReason(int error) {
-    return error != 0 ? std::string(std::strerror(error)) : std::string("Unknown error");
-}
+// The names block is followed directly by the money, so both come in one read.
+static_assert(kNamesOffset + kNamesSize == kMoneyOffset);
+static_assert(LayoutOf(Region::Names).wramOffset + kNamesSize ==
+              LayoutOf(Region::Money).wramOffset);
 
-// One open handle on the state file, closed on every way out. A failed
-// close after writing is reported: that is where a full disk shows up.
-class StateFile {
-public:
-    enum class Mode { Read, Update };
+using NamesAndMoney = std::array<std::uint8_t, kNamesSize + kMoneySize>;
+using Records = std::array<std::uint8_t, kRecordsSize>;
 
-    StateFile(const std::filesystem::path& path, Mode mode) : path_(path) {
-        // Opening a named pipe or a terminal for reading waits for a writer
-        // that may never come; a state is always a plain file.
-        std::error_code error;
-        const auto type = std::filesystem::status(path, error).type();
-        if (!error && type != std::filesystem::file_type::regular &&
-            type != std::filesystem::file_type::directory) {
-            throw StateFileError(path, "open", "Not a regular file");
-        }
-        errno = 0;
-        file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "r+b");
-        if (file_ == nullptr) {
-            Fail("open", errno);
-        }
-    }
-    StateFile(const StateFile&) = delete;
-    StateFile& operator=(const StateFile&) = delete;
-    ~StateFile() {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-    }
-
-    // Reads size bytes at offset into out; what lies past the end of the
-    // file reads as zero.
-    void Read(std::uint32_t offset, std::uint8_t* out, std::size_t size) {
-        std::memset(out, 0, size);
-        Seek(offset, "read");
-        errno = 0;
-        std::fread(out, 1, size, file_);
-        if (std::ferror(file_)) {
-            Fail("read", errno);
-        }
-    }
-
-    void Write(std::uint32_t offset, const std::uint8_t* data, std::size_t size) {
-        Seek(offset, "write");
-        errno = 0;
-        if (std::fwrite(data, 1, size, file_) != size) {
-            Fail("write", errno);
-        }
-    }
-
-    void Close() {
-        std::FILE* file = std::exchange(file_, nullptr);
-        errno = 0;
-        if (std::fclose(file) != 0) {
-            Fail("write", errno);
-        }
-    }
-
-private:
-    void Seek(std::uint32_t offset, const char* action) {
-        errno = 0;
-        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) {
-            Fail(action, errno);
-        }
-    }
-
-    [[noreturn]] void Fail(const char* action, int error) {
-        throw StateFileError(path_, action, SystemReason(error));
-    }
-
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
-};
-
-}  // namespace
-
-StateFileError::StateFileError(std::filesystem::path path, std::string action, std::string reason)
-    : std::runtime_error("Cannot " + action + " \"" + path.string() + "\": " + reason),
-      path_(std::move(path)),
-      reason_(std::move(reason)) {}
-
-StateImage LoadState(const std::filesystem::path& path) {
-    StateFile file(path, StateFile::Mode::Read);
+StateImage ImageOf(const NamesAndMoney& namesAndMoney, const Records& records) {
     StateImage image;
-    std::array<std::uint8_t, kNamesSize> names{};
-    file.Read(kNamesOffset, names.data(), names.size());
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize, kNameFieldSize);
+        std::memcpy(image.names[slot].data(), namesAndMoney.data() + slot * kNameFieldSize,
+                    kNameFieldSize);
+        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
+                    kRecordSize);
     }
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        file.Read(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(),
-                  kRecordSize);
-    }
-    std::array<std::uint8_t, kMoneySize> money{};
-    file.Read(kMoneyOffset, money.data(), money.size());
+    const std::uint8_t* money = namesAndMoney.data() + kNamesSize;
     image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
     image.moneyHigh = money[2];
-    file.Close();
     return image;
 }
 
-StateImage SaveState(const std::filesystem::path& path, const StateImage& image,
-                     std::string_view moneyText) {
+// The regions of a whole state in memory, at their work-RAM offsets.
+StateImage ImageAt(std::span<const std::uint8_t> plain, std::size_t wram) {
+    NamesAndMoney namesAndMoney{};
+    Records records{};
+    std::copy_n(
+        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Names).wramOffset),
+        namesAndMoney.size(), namesAndMoney.begin());
+    std::copy_n(
+        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Records).wramOffset),
+        records.size(), records.begin());
+    return ImageOf(namesAndMoney, records);
+}
+
+// What the file is, from its first bytes and its size: one read.
+Detection RecogniseHeader(File& file) {
+    std::array<std::uint8_t, containers::kZsnesHeaderSize> header{};
+    const std::size_t got = file.ReadAt(0, header);
+    return containers::Recognise(std::span(header).first(got), file.StatusAtOpen().size);
+}
+
+// The whole file, for a container that has to be opened in memory. A file
+// larger than any real state is refused unread.
+std::vector<std::uint8_t> ReadWhole(File& file, const Detection& found) {
+    const std::uint64_t size = file.StatusAtOpen().size;
+    if (size > containers::kMaxStateBytes) {
+        throw UnsupportedStateError(
+            file.path(), found.kind == Kind::Refused
+                             ? found.refusal
+                             : "too large for a save state (" + containers::GroupedNumber(size) +
+                                   " bytes; the largest the editor reads is " +
+                                   containers::GroupedNumber(containers::kMaxStateBytes) + ")");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    bytes.resize(file.ReadAt(0, bytes));
+    return bytes;
+}
+
+containers::Unwrapped OpenContainer(const std::filesystem::path& path,
+                                    std::vector<std::uint8_t> bytes) {
+    try {
+        return containers::Unwrap(std::move(bytes));
+    } catch (const containers::Refused& refused) {
+        throw UnsupportedStateError(path, refused.what());
+    }
+}
+
+std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
+    const auto v = static_cast<std::uint32_t>(whole);
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+}
+
+// After a rebuild: if the file holds exactly the bytes written, its regions
+// are those of the patched state, so they need not be inflated again;
+// anything else on disk is loaded as usual.
+LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uint8_t>& written,
+                   const containers::Unwrapped& state) {
+    {
+        File file = File::Open(path, File::Mode::Read);
+        if (file.StatusAtOpen().size == written.size()) {
+            std::vector<std::uint8_t> onDisk(written.size());
+            const std::size_t got = file.ReadAt(0, onDisk);
+            file.Close();
+            if (got == written.size() && onDisk == written) {
+                return {ImageAt(state.plain, state.wramOffset), state.kind};
+            }
+        } else {
+            file.Close();
+        }
+    }
+    return LoadState(path);
+}
+
+}  // namespace
+
+LoadedState LoadState(const std::filesystem::path& path) {
+    File file = File::Open(path, File::Mode::Read);
+    const Detection found = RecogniseHeader(file);
+    if (found.kind == Kind::Zsnes) {
+        NamesAndMoney namesAndMoney{};
+        Records records{};
+        file.ReadAt(kNamesOffset, namesAndMoney);
+        file.ReadAt(kRecordsOffset, records);
+        file.Close();
+        return {ImageOf(namesAndMoney, records), containers::ZsnesKind(found.variant)};
+    }
+    std::vector<std::uint8_t> bytes = ReadWhole(file, found);
+    file.Close();
+    const containers::Unwrapped state = OpenContainer(path, std::move(bytes));
+    return {ImageAt(state.plain, state.wramOffset), state.kind};
+}
+
+LoadedState SaveState(const std::filesystem::path& path, const StateImage& image,
+                      std::string_view moneyText) {
     const double money = RoundHalfEven(LeadingNumber(moneyText));
     if (!(money >= 0.0 && money <= kMoneyLimit)) {
         throw std::out_of_range("The money \"" + std::string(moneyText) +
                                 "\" does not fit in three bytes");
     }
+    NamesAndMoney namesAndMoney{};
+    Records records{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
+                    kNameFieldSize);
+        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
+                    kRecordSize);
+    }
+    const auto moneyBytes = MoneyBytes(money);
+    std::copy(moneyBytes.begin(), moneyBytes.end(), namesAndMoney.begin() + kNamesSize);
+
+    std::vector<std::uint8_t> bytes;
     {
-        StateFile file(path, StateFile::Mode::Update);
-        std::array<std::uint8_t, kNamesSize> names{};
-        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(),
-                        kNameFieldSize);
+        // Recognised again before a byte is written: the file may have been
+        // replaced since it was loaded.
+        File file = File::Open(path, File::Mode::Update);
+        const Detection found = RecogniseHeader(file);
+        if (found.kind == Kind::Zsnes) {
+            file.WriteAt(kNamesOffset, std::span(namesAndMoney).first(kNamesSize));
+            file.WriteAt(kRecordsOffset, records);
+            file.Flush();
+            file.Close();
+            WriteMoney(kMoneyOffset, money, path);
+            return LoadState(path);
         }
-        file.Write(kNamesOffset, names.data(), names.size());
-        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            file.Write(kRecordsOffset + slot * kRecordSize, image.records[slot].bytes.data(),
-                       kRecordSize);
-        }
+        bytes = ReadWhole(file, found);
         file.Close();
     }
-    WriteMoney(kMoneyOffset, money, path);
-    return LoadState(path);
+    containers::Unwrapped state = OpenContainer(path, std::move(bytes));
+    std::copy(namesAndMoney.begin(), namesAndMoney.end(),
+              state.plain.begin() + static_cast<std::ptrdiff_t>(
+                                        state.wramOffset + LayoutOf(Region::Names).wramOffset));
+    std::copy(records.begin(), records.end(),
+              state.plain.begin() + static_cast<std::ptrdiff_t>(
+                                        state.wramOffset + LayoutOf(Region::Records).wramOffset));
+    const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
+    ReplaceContents(path, rebuilt);
+    return Reload(path, rebuilt, state);
 }
 
 void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path& path) {
@@ -147,12 +191,10 @@ void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path&
         throw std::out_of_range("The money " + std::to_string(value) +
                                 " does not fit in three bytes");
     }
-    const auto v = static_cast<std::uint32_t>(whole);
-    const std::array<std::uint8_t, kMoneySize> bytes{static_cast<std::uint8_t>(v & 0xFF),
-                                                     static_cast<std::uint8_t>((v >> 8) & 0xFF),
-                                                     static_cast<std::uint8_t>((v >> 16) & 0xFF)};
-    StateFile file(path, StateFile::Mode::Update);
-    file.Write(offset, bytes.data(), bytes.size());
+    const auto bytes = MoneyBytes(whole);
+    File file = File::Open(path, File::Mode::Update);
+    file.WriteAt(offset, bytes);
+    file.Flush();
     file.Close();
 }
 

@@ -36,6 +36,7 @@
 #include "convert/experience.h"
 #include "convert/name_text.h"
 #include "convert/number_text.h"
+#include "state/file_safety.h"
 #include "state/state_file.h"
 #include "ui/frm_about.h"
 #include "ui/path_text.h"
@@ -143,9 +144,40 @@ bool IsFolder(const QString& path) {
 
 QString Reason(const std::exception& error) {
     if (const auto* fileError = dynamic_cast<const StateFileError*>(&error)) {
-        return QString::fromLocal8Bit(fileError->reason());
+        return QString::fromUtf8(fileError->reason());
     }
     return QString::fromStdString(error.what());
+}
+
+// The message for a state file that could not be loaded or saved (doing is
+// "loaded" or "saved").
+QString FileFailure(const std::filesystem::path& path, const std::exception& error,
+                    const QString& doing) {
+    if (dynamic_cast<const UnsupportedStateError*>(&error) != nullptr) {
+        QString finding = Reason(error);
+        while (finding.endsWith(QLatin1Char('.'))) {
+            finding.chop(1);
+        }
+        return QCoreApplication::translate("FrmEditor",
+                                           "%1 is not a save state this editor can edit: %2.")
+            .arg(DisplayPath(path), finding);
+    }
+    return QCoreApplication::translate("FrmEditor", "The state file %1 could not be %2.\n\n%3")
+        .arg(DisplayPath(path), doing, Reason(error));
+}
+
+// One step of the file work that failed, for a message: "Could not rename
+// /a/b.zs1.bak: Is a directory".
+QString FailedStep(const std::exception& error) {
+    const auto* fileError = dynamic_cast<const StateFileError*>(&error);
+    if (fileError == nullptr) {
+        return QString::fromStdString(error.what());
+    }
+    const QString action = fileError->action() == "status"
+                               ? QStringLiteral("look at")
+                               : QString::fromStdString(fileError->action());
+    return QCoreApplication::translate("FrmEditor", "Could not %1 %2: %3")
+        .arg(action, DisplayPath(fileError->path()), Reason(error));
 }
 
 // A box never holds a zero character: text given to it stops before the first.
@@ -516,27 +548,28 @@ bool FrmEditor::loadFile(const QString& path) {
 }
 
 bool FrmEditor::loadFile(const std::filesystem::path& path) {
-    std::optional<StateImage> loaded;
-    QString reason;
+    std::optional<LoadedState> loaded;
+    std::optional<FileStamp> stamp;
+    QString failure;
     {
         BusyCursor busy;
         try {
+            // The stamp before the read: a change in between shows at Save.
+            stamp = TakeStamp(path);
             loaded = LoadState(path);
         } catch (const std::exception& error) {
-            reason = Reason(error);
+            failure = FileFailure(path, error, tr("loaded"));
         }
     }
     if (!loaded) {
-        prompts_->showError(
-            this,
-            tr("The state file %1 could not be loaded.\n\n%2").arg(DisplayPath(path), reason));
+        prompts_->showError(this, failure);
         return false;
     }
 
-    image_ = *loaded;
+    image_ = loaded->image;
+    kind_ = QString::fromStdString(loaded->kind);
     currentFile_ = path;
-    kind_.clear();
-    loadedStamp_ = stampOf(path);
+    loadedStamp_ = stamp;
     SetBoxText(moneyBox_, QString::number(image_.Money()));
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
@@ -567,29 +600,43 @@ void FrmEditor::fileSave() {
     if (!saveAction_->isEnabled() || currentFile_.empty()) {
         return;
     }
-    bool backedUp = false;
-    if (!confirmOverwriteIfChanged() || !backUpBeforeFirstSave(backedUp)) {
+    std::optional<FileStamp> now;
+    try {
+        now = TakeStamp(currentFile_);
+    } catch (const std::exception& error) {
+        showStateStatus();
+        prompts_->showError(this, FileFailure(currentFile_, error, tr("saved")));
         return;
     }
-    std::optional<StateImage> reloaded;
-    QString reason;
+    // A file that has gone is no question: the save reports it.
+    bool backedUp = false;
+    if (now && (!confirmOverwriteIfChanged(*now) || !backUpBeforeFirstSave(backedUp))) {
+        return;
+    }
+
+    std::optional<LoadedState> reloaded;
+    QString failure;
     {
         BusyCursor busy;
         try {
             reloaded = SaveState(currentFile_, image_, moneyBox_->text().toStdString());
         } catch (const std::exception& error) {
-            reason = Reason(error);
+            failure = FileFailure(currentFile_, error, tr("saved"));
         }
     }
     if (!reloaded) {
         showStateStatus();  // an earlier "Saved" must not linger past a failure
-        prompts_->showError(this, tr("The state file %1 could not be saved.\n\n%2")
-                                      .arg(DisplayPath(currentFile_), reason));
+        prompts_->showError(this, failure);
         return;
     }
     // The fields keep what they show; the image and the money follow the file.
-    image_ = *reloaded;
-    loadedStamp_ = stampOf(currentFile_);
+    image_ = reloaded->image;
+    kind_ = QString::fromStdString(reloaded->kind);
+    try {
+        loadedStamp_ = TakeStamp(currentFile_);
+    } catch (const std::exception&) {
+        loadedStamp_.reset();  // unknown: the next save asks
+    }
     SetBoxText(moneyBox_, QString::number(image_.Money()));
     showSavedStatus(backedUp);
     rememberFolder();
@@ -627,18 +674,8 @@ void FrmEditor::rememberFolder() const {
     QSettings().setValue(QLatin1String(kLastFolderKey), QtFromPath(currentFile_.parent_path()));
 }
 
-FrmEditor::DiskStamp FrmEditor::stampOf(const std::filesystem::path& path) {
-    const QFileInfo info(QtFromPath(path));
-    if (!info.exists()) {
-        return {};
-    }
-    return {true, info.size(), info.lastModified()};
-}
-
-bool FrmEditor::confirmOverwriteIfChanged() {
-    const DiskStamp now = stampOf(currentFile_);
-    // A file that has gone is not a question: the save reports it.
-    if (!now.exists || now == loadedStamp_) {
+bool FrmEditor::confirmOverwriteIfChanged(const FileStamp& now) {
+    if (loadedStamp_ && now == *loadedStamp_) {
         return true;
     }
     return prompts_->confirm(this,
@@ -649,15 +686,19 @@ bool FrmEditor::confirmOverwriteIfChanged() {
 }
 
 bool FrmEditor::backUpBeforeFirstSave(bool& backedUp) {
-    if (backedUp_.contains(currentFile_) || !stampOf(currentFile_).exists) {
+    if (backedUp_.contains(currentFile_)) {
         return true;
     }
-    std::filesystem::path backup = currentFile_;
-    backup += ".bak";
-    std::error_code error;
-    std::filesystem::copy_file(currentFile_, backup,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) {
+    QString step;
+    {
+        BusyCursor busy;
+        try {
+            MakeBackup(currentFile_);
+        } catch (const std::exception& error) {
+            step = FailedStep(error);
+        }
+    }
+    if (step.isEmpty()) {
         backedUp_.insert(currentFile_);
         backedUp = true;
         return true;
@@ -665,7 +706,7 @@ bool FrmEditor::backUpBeforeFirstSave(bool& backedUp) {
     return prompts_->confirm(this,
                              tr("The backup %1 could not be written.\n\n%2\n\n"
                                 "Save without a backup?")
-                                 .arg(DisplayPath(backup), QString::fromLocal8Bit(error.message())),
+                                 .arg(DisplayPath(BackupPathOf(currentFile_)), step),
                              tr("Save"));
 }
 

@@ -3,15 +3,16 @@
 // commands that load a state and save it back in place.
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "state/file_safety.h"
 #include "state/state_image.h"
 #include "ui/field_rules.h"
 #include "ui/user_prompts.h"
@@ -64,16 +65,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the file on disk looked like when it was last read, to notice a
-    // state written into the same slot while the editor had it open.
-    struct DiskStamp {
-        bool exists = false;
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const DiskStamp&) const = default;
-    };
-    static DiskStamp stampOf(const std::filesystem::path& path);
-    bool confirmOverwriteIfChanged();
+    // Whether to write over a file whose stamp is now, asking when it is not
+    // what the editor last read or wrote.
+    bool confirmOverwriteIfChanged(const FileStamp& now);
     // Whether to go on with the save; backedUp tells whether a backup was
     // made now.
     bool backUpBeforeFirstSave(bool& backedUp);
@@ -116,7 +110,8 @@ private:
     std::uint8_t currentSlot_ = 0;
     std::filesystem::path currentFile_;
     QString kind_;  // what the loaded file is, for the status bar
-    DiskStamp loadedStamp_;
+    // The file as last read or written; none when that could not be seen.
+    std::optional<FileStamp> loadedStamp_;
     std::set<std::filesystem::path> backedUp_;  // files copied to .bak in this run
 };
 

@@ -1,18 +1,19 @@
 #include "state/state_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "convert/number_text.h"
+#include "state/containers/recognise.h"
 #include "state_fixture.h"
+#include "system_fixture.h"
 
 namespace tessaril {
 namespace {
@@ -81,10 +82,10 @@ TEST(StateFileTest, LoadThenSaveLeavesEveryByteAsItWas) {
         }
         WriteFile(dir / "game.zst", before);
 
-        const StateImage loaded = LoadState(dir / "game.zst");
+        const StateImage loaded = LoadState(dir / "game.zst").image;
         ASSERT_EQ(loaded, ImageOfBytes(before)) << "seed " << c.seed;
         const std::string moneyText = ClampTextValue(DecimalText(loaded.Money()), 9999999);
-        const StateImage reloaded = SaveState(dir / "game.zst", loaded, moneyText);
+        const StateImage reloaded = SaveState(dir / "game.zst", loaded, moneyText).image;
 
         EXPECT_EQ(ReadFile(dir / "game.zst"), before) << "seed " << c.seed;
         EXPECT_EQ(reloaded, loaded) << "seed " << c.seed;
@@ -93,15 +94,17 @@ TEST(StateFileTest, LoadThenSaveLeavesEveryByteAsItWas) {
 
 // --- What a save writes, and what it leaves ------------------------------
 
-TEST(StateFileTest, SaveWritesOnlyTheRegionsAndKeepsALongFilesLength) {
+TEST(StateFileTest, SaveWritesOnlyTheRegionsWhateverTheLayoutsSize) {
+    // V143 without sound or SRAM; with sound and 8 KiB; with sound, 32 KiB
+    // and a thumbnail; the largest, with 128 KiB of SRAM.
     for (const std::size_t size :
-         {fixture::kRealisticSize, std::size_t{kEnd}, std::size_t{1} << 20}) {
+         {std::size_t{199919}, fixture::kRealisticSize, std::size_t{307035}, std::size_t{405339}}) {
         TempDir dir;
         const Bytes before = StateBuilder(11, size).bytes();
         WriteFile(dir / "game.zst", before);
         const StateImage image = RandomImage(12);
 
-        const StateImage reloaded = SaveState(dir / "game.zst", image, "1234567");
+        const LoadedState reloaded = SaveState(dir / "game.zst", image, "1234567");
         const Bytes after = ReadFile(dir / "game.zst");
 
         ASSERT_EQ(after.size(), size);
@@ -114,33 +117,40 @@ TEST(StateFileTest, SaveWritesOnlyTheRegionsAndKeepsALongFilesLength) {
         expected.moneyLow = static_cast<std::int16_t>(0xD687);  // 1234567 = 0x12D687
         expected.moneyHigh = 0x12;
         EXPECT_EQ(ImageOfBytes(after), expected);
-        EXPECT_EQ(reloaded, expected);
+        EXPECT_EQ(reloaded.image, expected);
+        EXPECT_EQ(reloaded.kind, "ZSNES state (V143)");
     }
 }
 
-TEST(StateFileTest, SaveLengthensAShortFileWithZeros) {
+// A file with the ZSNES header whose size no original layout has may keep
+// the work RAM elsewhere (or not at all): nothing is read as a party and
+// nothing is written, not even a backup's worth of change.
+TEST(StateFileTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
     const std::vector<std::size_t> sizes = {
-        0, 28, 100, kNames + 5, kMoney + 1, 0x10000, kRecords + 700, kEnd - 1,
+        28,       100,  kNames + 5, kMoney + 1,           kRecords + 700,
+        kEnd - 1, kEnd, 275301,     std::size_t{1} << 20,
     };
     for (const std::size_t size : sizes) {
         TempDir dir;
         const Bytes before = StateBuilder(21, size).bytes();
-        WriteFile(dir / "short.zst", before);
-        const StateImage image = RandomImage(22);
-
-        const StateImage reloaded = SaveState(dir / "short.zst", image, "40000");
-        const Bytes after = ReadFile(dir / "short.zst");
-
-        ASSERT_EQ(after.size(), kEnd) << "size " << size;
-        for (std::size_t i = 0; i < kEnd; ++i) {
-            if (!InRegions(i)) {
-                ASSERT_EQ(after[i], i < size ? before[i] : 0)
-                    << "size " << size << ", byte 0x" << std::hex << i;
+        WriteFile(dir / "odd.zst", before);
+        for (const bool save : {false, true}) {
+            try {
+                if (save) {
+                    SaveState(dir / "odd.zst", RandomImage(22), "40000");
+                } else {
+                    LoadState(dir / "odd.zst");
+                }
+                ADD_FAILURE() << "size " << size << (save ? " saved" : " loaded");
+            } catch (const UnsupportedStateError& error) {
+                EXPECT_EQ(error.path(), dir / "odd.zst");
+                EXPECT_EQ(error.reason(), "a ZSNES state of another layout (size " +
+                                              containers::GroupedNumber(size) + " bytes)");
             }
+            EXPECT_EQ(ReadFile(dir / "odd.zst"), before) << "size " << size;
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+                      1);
         }
-        EXPECT_EQ(MoneyBytesOf(after), (Bytes{0x40, 0x9C, 0x00}));
-        EXPECT_EQ(reloaded.names, image.names);
-        EXPECT_EQ(reloaded.records, image.records);
     }
 }
 
@@ -149,7 +159,7 @@ TEST(StateFileTest, SaveLengthensAShortFileWithZeros) {
 TEST(StateFileTest, FieldsLieAtTheGamesFileOffsets) {
     TempDir dir;
     WriteFile(dir / "game.zst", StateBuilder(31).bytes());
-    StateImage image = LoadState(dir / "game.zst");
+    StateImage image = LoadState(dir / "game.zst").image;
     image.records[0].Set(Field::ExpHigh, 1999);
     image.records[2].Set(Field::HPMax, 0x03E7);
     image.records[1].Set(Field::Class, 3);
@@ -167,7 +177,7 @@ TEST(StateFileTest, FieldsLieAtTheGamesFileOffsets) {
     EXPECT_EQ(after[0x382A], ' ');
 
     // And back: the same bytes read as the same values.
-    const StateImage loaded = LoadState(dir / "game.zst");
+    const StateImage loaded = LoadState(dir / "game.zst").image;
     EXPECT_EQ(loaded.records[0].Get(Field::ExpHigh), 1999);
     EXPECT_EQ(loaded.records[2].Get(Field::HPMax), 999);
     EXPECT_EQ(loaded.records[1].Get(Field::Class), 3);
@@ -182,7 +192,7 @@ TEST(StateFileTest, SlotsFollowOneAnotherWithoutAGap) {
                                     .Set(2, Field::HP, 0x1111)
                                     .Set(3, Field::HP, 0x2222)
                                     .bytes());
-    const StateImage image = LoadState(dir / "game.zst");
+    const StateImage image = LoadState(dir / "game.zst").image;
     EXPECT_EQ(image.records[0].Get(Field::MPMaxCopy), -2);
     EXPECT_EQ(image.records[1].Get(Field::HP), 0x1111);
     EXPECT_EQ(image.records[2].Get(Field::HP), 0x2222);
@@ -212,7 +222,7 @@ TEST(StateFileTest, StoredMoneyLoadsAsItsUnsignedValue) {
     for (const auto& c : cases) {
         TempDir dir;
         WriteFile(dir / "game.zst", StateBuilder(41).MoneyBytes(c.b0, c.b1, c.b2).bytes());
-        const StateImage image = LoadState(dir / "game.zst");
+        const StateImage image = LoadState(dir / "game.zst").image;
         EXPECT_EQ(image.moneyLow, c.low);
         EXPECT_EQ(image.moneyHigh, c.high);
         EXPECT_EQ(image.Money(), c.money);
@@ -231,7 +241,8 @@ TEST(StateFileTest, MoneyTextIsSavedAsThreeBytes) {
         TempDir dir;
         const Bytes before = StateBuilder(42).MoneyBytes(0xAA, 0xBB, 0xCC).bytes();
         WriteFile(dir / "game.zst", before);
-        const StateImage reloaded = SaveState(dir / "game.zst", LoadState(dir / "game.zst"), text);
+        const StateImage reloaded =
+            SaveState(dir / "game.zst", LoadState(dir / "game.zst").image, text).image;
         const Bytes after = ReadFile(dir / "game.zst");
         EXPECT_EQ(MoneyBytesOf(after), money) << "text \"" << text << "\"";
         EXPECT_EQ(reloaded.moneyHigh, money[2]) << "text \"" << text << "\"";
@@ -246,7 +257,7 @@ TEST(StateFileTest, MoneyTextIsSavedAsThreeBytes) {
 TEST(StateFileTest, StoredMoneyAboveTheLimitIsSavedAsTheLimit) {
     TempDir dir;
     WriteFile(dir / "game.zst", StateBuilder(43).MoneyBytes(0xFF, 0xFF, 0xFF).bytes());
-    const StateImage image = LoadState(dir / "game.zst");
+    const StateImage image = LoadState(dir / "game.zst").image;
     const std::string shown = ClampTextValue(DecimalText(image.Money()), 9999999);
     EXPECT_EQ(shown, "9999999");
     SaveState(dir / "game.zst", image, shown);
@@ -283,46 +294,30 @@ TEST(StateFileTest, WriteMoneyChangesOnlyItsThreeBytes) {
 
 // --- Short files ------------------------------------------------------------
 
-TEST(StateFileTest, ReadsPastTheEndOfAShortFileYieldZeros) {
-    const std::vector<std::size_t> sizes = {
-        0, 28, kNames + 5, kMoney, kMoney + 1, kMoney + 2, kRecords + 800, kEnd - 1,
-    };
-    for (const std::size_t size : sizes) {
-        TempDir dir;
-        // Every byte the file holds is non-zero, so a zero can only come
-        // from past the end.
-        Bytes bytes = StateBuilder(51, size).bytes();
-        std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{0x5A});
-        WriteFile(dir / "short.zst", bytes);
-
-        const StateImage image = LoadState(dir / "short.zst");
-        EXPECT_EQ(image, ImageOfBytes(bytes)) << "size " << size;
-        EXPECT_EQ(ReadFile(dir / "short.zst"), bytes) << "loading changed the file";
-    }
-}
-
 // --- Files that cannot be loaded or saved -----------------------------------
 
 struct BadPath {
     const char* what;
     fs::path path;
-    int error;  // the errno the system gives, or 0 where it may vary
+    std::optional<std::errc> error;  // the failure the system gives, where it does not vary
 };
 
 // Paths that fail for every user, root included.
 std::vector<BadPath> BadPaths(const TempDir& dir) {
     WriteFile(dir / "plain.zst", StateBuilder(61).bytes());
     fs::create_directory(dir / "folder.zst");
-    if (mkfifo((dir / "pipe.zst").c_str(), 0600) != 0) {
-        ADD_FAILURE() << "cannot make a named pipe: " << std::strerror(errno);
-    }
-    return {
-        {"a named pipe, which would block a read forever", dir / "pipe.zst", 0},
-        {"a missing file", dir / "missing.zst", ENOENT},
-        {"a directory", dir / "folder.zst", 0},
-        {"a path under a missing folder", dir / "nowhere" / "game.zst", ENOENT},
-        {"a path under a regular file", dir / "plain.zst" / "game.zst", ENOTDIR},
+    std::vector<BadPath> paths = {
+        {"a missing file", dir / "missing.zst", std::errc::no_such_file_or_directory},
+        {"a directory", dir / "folder.zst", std::errc::is_a_directory},
+        {"a path under a missing folder", dir / "nowhere" / "game.zst",
+         std::errc::no_such_file_or_directory},
+        {"a path under a regular file", dir / "plain.zst" / "game.zst", std::errc::not_a_directory},
     };
+    if (fixture::MakeFifo(dir / "pipe.zst")) {
+        paths.push_back(
+            {"a named pipe, which would block a read forever", dir / "pipe.zst", std::nullopt});
+    }
+    return paths;
 }
 
 void ExpectNamesFileAndReason(const StateFileError& error, const BadPath& bad) {
@@ -331,8 +326,8 @@ void ExpectNamesFileAndReason(const StateFileError& error, const BadPath& bad) {
         << bad.what << ": " << error.what();
     EXPECT_FALSE(error.reason().empty()) << bad.what;
     EXPECT_NE(std::string(error.what()).find(error.reason()), std::string::npos) << bad.what;
-    if (bad.error != 0) {
-        EXPECT_EQ(error.reason(), std::strerror(bad.error)) << bad.what;
+    if (bad.error) {
+        EXPECT_EQ(error.reason(), file_access::testing::ReasonFor(*bad.error)) << bad.what;
     }
 }
 
@@ -345,6 +340,45 @@ std::vector<std::pair<fs::path, std::uintmax_t>> Listing(const TempDir& dir) {
     }
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+// --- Calls on the file ------------------------------------------------------
+
+// One descriptor per open, each region read or written once, unbuffered.
+TEST(StateFileTest, LoadAndSaveMakeTheFewestCallsOnTheFile) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, StateBuilder(71).bytes());
+    using file_access::testing::CallCounts;
+
+    file_access::testing::ResetCounts();
+    const StateImage image = LoadState(path).image;
+    CallCounts load;
+    load.opens = 1;
+    load.statuses = 1;
+    load.reads = 3;                        // the header, names with money, records
+    load.bytesRead = 28 + 36 + 3 + 0x900;  // nothing more than these
+    load.closes = 1;
+    EXPECT_EQ(file_access::testing::Counts(), load);
+
+    file_access::testing::ResetCounts();
+    SaveState(path, image, "500");
+    CallCounts save;
+    save.opens = 2;  // names and records through one handle, the money through another
+    save.statuses = 2;
+    save.reads = 1;  // the header: a file is recognised before anything is written to it
+    save.bytesRead = 28;
+    save.writes = 3;
+    save.bytesWritten = 36 + 0x900 + 3;
+    save.flushes = 2;
+    save.closes = 2;
+    CallCounts expected = save;  // then the reload
+    expected.opens += load.opens;
+    expected.statuses += load.statuses;
+    expected.reads += load.reads;
+    expected.bytesRead += load.bytesRead;
+    expected.closes += load.closes;
+    EXPECT_EQ(file_access::testing::Counts(), expected);
 }
 
 TEST(StateFileErrorTest, AFailedLoadOrSaveNamesTheFileAndTheReasonAndCreatesNothing) {
@@ -375,13 +409,14 @@ TEST(StateFileErrorTest, SavingAFileThatVanishedIsAnErrorAndMakesNoFile) {
     TempDir dir;
     const fs::path path = dir / "game.zst";
     WriteFile(path, StateBuilder(63).bytes());
-    const StateImage image = LoadState(path);
+    const StateImage image = LoadState(path).image;
     fs::remove(path);
     try {
         SaveState(path, image, "5");
         ADD_FAILURE() << "saved into a file that no longer exists";
     } catch (const StateFileError& error) {
-        EXPECT_EQ(error.reason(), std::strerror(ENOENT));
+        EXPECT_EQ(error.reason(),
+                  file_access::testing::ReasonFor(std::errc::no_such_file_or_directory));
     }
     EXPECT_FALSE(fs::exists(path));
     EXPECT_THROW(WriteMoney(0x3837, 5, path), StateFileError);
@@ -395,7 +430,7 @@ TEST(StateFileErrorTest, AFileThatCannotBeWrittenStillLoads) {
     WriteFile(path, bytes);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    const StateImage image = LoadState(path);
+    const StateImage image = LoadState(path).image;
     EXPECT_EQ(image, ImageOfBytes(bytes));
     EXPECT_EQ(image.Money(), 777);
     EXPECT_EQ(ReadFile(path), bytes);

@@ -58,8 +58,7 @@ void EverydayUseTest::statusBarNamesTheFileAndElidesALongName() {
     QVERIFY(status()->text().isEmpty());
     const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
     f_->loadThroughMenu(path);
-    QVERIFY2(status()->text().startsWith(QStringLiteral("party.zs1")),
-             qPrintable(status()->text()));
+    QCOMPARE(status()->text(), QStringLiteral("party.zs1 \u2014 ZSNES state (V143)"));
     QCOMPARE(status()->toolTip(), QDir::toNativeSeparators(path));
     QCOMPARE(status()->accessibleName(), status()->text());
 
@@ -72,7 +71,7 @@ void EverydayUseTest::statusBarNamesTheFileAndElidesALongName() {
     const QString shown = status()->text();
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));  // elided in the middle:
     QVERIFY(shown.startsWith(QStringLiteral("a-very")));
-    QVERIFY(shown.contains(QStringLiteral("party.zs1")));
+    QVERIFY(shown.endsWith(QStringLiteral("party.zs1 \u2014 ZSNES state (V143)")));
     QVERIFY(status()->fontMetrics().horizontalAdvance(shown) <= status()->contentsRect().width());
     QCOMPARE(status()->toolTip(), QDir::toNativeSeparators(longPath));
     QVERIFY(status()->accessibleName().startsWith(longName));

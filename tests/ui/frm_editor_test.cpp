@@ -501,7 +501,7 @@ void FrmEditorTest::loadEditSaveWritesExactlyTheEditedBytes() {
     // The fields keep their text; the money follows the file.
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("20"));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("12"));
-    QCOMPARE(f_->window.image(), LoadState(path.toStdString()));
+    QCOMPARE(f_->window.image(), LoadState(path.toStdString()).image);
 }
 
 void FrmEditorTest::saveShortcutOnlyWorksAfterLoad() {
@@ -593,7 +593,7 @@ void FrmEditorTest::failedSaveIsReportedAndKeepsEdits() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(f_->prompts.questions.size(), 1);
-    QCOMPARE(LoadState(path.toStdString()).records[0].Get(Field::Str), 9);
+    QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 9);
 }
 
 void FrmEditorTest::aboutOpensAndClosesRepeatedly() {

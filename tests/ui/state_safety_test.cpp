@@ -14,6 +14,8 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "state/file_access.h"
+#include "state/file_safety.h"
 #include "state/state_file.h"
 #include "state_fixture.h"
 #include "ui/command_line.h"
@@ -69,6 +71,9 @@ std::pair<QString, Qt::TextFormat> MessageBoxOf(const std::function<void()>& act
 
 }  // namespace
 
+// What happens to a loaded state on disk before Save.
+enum class DiskChange { None, NewerTime, TimeUnderAMillisecondLater, SameSizeAndTime };
+
 class StateSafetyTest : public QObject {
     Q_OBJECT
 
@@ -78,9 +83,12 @@ private slots:
 
     void unchangedFileIsSavedWithoutAQuestion();
     void fileReplacedOnDiskAsksFirst();
-    void newerModificationTimeAsksFirst();
+    void changesOnDiskAreSeen_data();
+    void changesOnDiskAreSeen();
     void firstSaveKeepsABackupOfTheFileAsItWas();
     void backupThatCannotBeWrittenAsksFirst();
+    void backupCutShortByAFullDiskLeavesNothing();
+    void fileThatIsNoStateIsRefusedByName();
     void markupInFileNamesIsShownLiterally_data();
     void markupInFileNamesIsShownLiterally();
     void nonUtf8FileNameFromTheCommandLineIsOpenedAndShown();
@@ -106,7 +114,7 @@ void StateSafetyTest::unchangedFileIsSavedWithoutAQuestion() {
     f_->action("mnuFileSave")->trigger();  // our own save is no change on disk
     QVERIFY(f_->prompts.questions.isEmpty());
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(LoadState(path.toStdString()).Money(), 12);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 12);
 }
 
 void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
@@ -114,8 +122,9 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     f_->loadThroughMenu(path);
     f_->type("txtStr", QStringLiteral("3"));
     const StateImage edited = f_->window.image();
-    // The emulator writes a new, shorter state into the same slot.
-    const std::string replaced(1000, '\x5A');
+    // The emulator writes a new state into the same slot.
+    const fixture::Bytes newer = fixture::StateBuilder(7).bytes();
+    const std::string replaced(newer.begin(), newer.end());
     Overwrite(path, replaced);
 
     f_->prompts.confirmAnswer = false;
@@ -133,22 +142,54 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.questions.size(), 2);
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(QFileInfo(path).size(), qint64(kStateEnd));
-    QCOMPARE(LoadState(path.toStdString()).records[0].Get(Field::Str), 3);
+    QCOMPARE(QFileInfo(path).size(), qint64(fixture::kRealisticSize));
+    QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 3);
     QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak")), replaced);
 
     f_->action("mnuFileSave")->trigger();  // written by us: no question now
     QCOMPARE(f_->prompts.questions.size(), 2);
 }
 
-void StateSafetyTest::newerModificationTimeAsksFirst() {
+void StateSafetyTest::changesOnDiskAreSeen_data() {
+    QTest::addColumn<DiskChange>("change");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("untouched") << DiskChange::None << false;
+    QTest::newRow("newer time") << DiskChange::NewerTime << true;
+    QTest::newRow("under a millisecond later") << DiskChange::TimeUnderAMillisecondLater << true;
+    // Another state of the same size put in place with the old time (touch -r).
+    QTest::newRow("same size and time, other content") << DiskChange::SameSizeAndTime << true;
+}
+
+void StateSafetyTest::changesOnDiskAreSeen() {
+    QFETCH(DiskChange, change);
+    QFETCH(bool, asks);
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
     f_->loadThroughMenu(path);
-    const auto fsPath = std::filesystem::path(path.toStdString());
-    std::filesystem::last_write_time(
-        fsPath, std::filesystem::last_write_time(fsPath) + std::chrono::seconds(5));
+    const std::filesystem::path file = ui::PathFromQt(path);
+    const auto loadedTime = std::filesystem::last_write_time(file);
+    switch (change) {
+        case DiskChange::None:
+            break;
+        case DiskChange::NewerTime:
+            std::filesystem::last_write_time(file, loadedTime + std::chrono::seconds(5));
+            break;
+        case DiskChange::TimeUnderAMillisecondLater:
+            std::filesystem::last_write_time(file, loadedTime + std::chrono::microseconds(300));
+            break;
+        case DiskChange::SameSizeAndTime: {
+            StateImage other = testing::CanonicalImage();
+            other.records[0].Set(Field::Str, 1);
+            testing::WriteStateFile(path, other, 10);
+            std::filesystem::last_write_time(file, loadedTime);
+            break;
+        }
+    }
+    const std::string onDisk = testing::ReadAll(path);
     f_->action("mnuFileSave")->trigger();
-    QCOMPARE(f_->prompts.questions.size(), 1);
+    QCOMPARE(f_->prompts.questions.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(testing::ReadAll(path), onDisk);  // answered No: nothing written
+    }
 }
 
 void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
@@ -166,7 +207,7 @@ void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
     f_->type("txtLuc", QStringLiteral("30"));
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(testing::ReadAll(backup), original);
-    QCOMPARE(LoadState(path.toStdString()).Money(), 30);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 30);
     QVERIFY(f_->prompts.questions.isEmpty());
 }
 
@@ -180,15 +221,59 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     f_->prompts.confirmAnswer = false;
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.questions.size(), 1);
-    QVERIFY(f_->prompts.questions[0].contains(QDir::toNativeSeparators(path + ".bak")));
-    QVERIFY(f_->prompts.questions[0].contains(QStringLiteral("Save without a backup?")));
+    // The step that failed, its file and the system's reason.
+    const QString bak = QDir::toNativeSeparators(path + ".bak");
+    QCOMPARE(f_->prompts.questions[0],
+             QStringLiteral("The backup %1 could not be written.\n\nCould not rename %1: Is a "
+                            "directory\n\nSave without a backup?")
+                 .arg(bak));
     QCOMPARE(testing::ReadAll(path), original);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("99"));
 
     f_->prompts.confirmAnswer = true;
     f_->action("mnuFileSave")->trigger();
-    QCOMPARE(LoadState(path.toStdString()).Money(), 99);
+    QCOMPARE(LoadState(path.toStdString()).image.Money(), 99);
     QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+void StateSafetyTest::backupCutShortByAFullDiskLeavesNothing() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::string original = testing::ReadAll(path);
+    f_->loadThroughMenu(path);
+    f_->type("txtLuc", QStringLiteral("99"));
+    const QStringList before = QDir(f_->dir.path()).entryList(QDir::Files);
+
+    file_access::testing::InjectFault(file_access::testing::Fault::DiskFull, 131072);
+    f_->prompts.confirmAnswer = false;
+    f_->action("mnuFileSave")->trigger();
+    file_access::testing::ClearFaults();
+
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QVERIFY2(f_->prompts.questions[0].contains(
+                 QStringLiteral("Could not write %1: No space left on device")
+                     .arg(QDir::toNativeSeparators(path + ".bak"))),
+             qPrintable(f_->prompts.questions[0]));
+    // No partial backup, no temporary file, the state as it was.
+    QCOMPARE(QDir(f_->dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(testing::ReadAll(path), original);
+    QVERIFY(!f_->control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Saved")));
+}
+
+void StateSafetyTest::fileThatIsNoStateIsRefusedByName() {
+    const QString good = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(good);
+    const QString text = f_->dir.filePath(QStringLiteral("notes.zs1"));
+    Overwrite(text, "Shopping list: potions, ethers, a tent.\n");
+    f_->loadThroughMenu(text);
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].startsWith(
+                 QDir::toNativeSeparators(text) +
+                 QStringLiteral(" is not a save state this editor can edit: ")),
+             qPrintable(f_->prompts.errors[0]));
+    QVERIFY(f_->prompts.errors[0].endsWith(QLatin1Char('.')));
+    QVERIFY(!f_->prompts.errors[0].endsWith(QStringLiteral("..")));
+    QCOMPARE(f_->currentFile(), good);
+    QCOMPARE(testing::ReadAll(text), std::string("Shopping list: potions, ethers, a tent.\n"));
 }
 
 void StateSafetyTest::markupInFileNamesIsShownLiterally_data() {
@@ -243,7 +328,7 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     f_->type("txtLuc", QStringLiteral("1234"));
     f_->action("mnuFileSave")->trigger();
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(LoadState(path).Money(), 1234);
+    QCOMPARE(LoadState(path).image.Money(), 1234);
 
     // A message about it shows the name with the replacement character.
     std::filesystem::remove(path);
@@ -251,6 +336,7 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
     QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
+    std::filesystem::remove(BackupPathOf(path));  // Qt cannot name it to clean up
 }
 
 void StateSafetyTest::commandLine_data() {

@@ -1,0 +1,192 @@
+#include "state/containers/recognise.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "state/containers/zsnes.h"
+
+namespace tessaril::containers {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+struct Probe {
+    Bytes head;
+    std::uint64_t size;
+    bool whole;  // head is the whole data
+};
+
+using Recogniser = std::optional<Detection> (*)(const Probe&);
+
+bool StartsWith(Bytes head, std::string_view magic) {
+    return head.size() >= magic.size() &&
+           std::equal(magic.begin(), magic.end(), head.begin(),
+                      [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+}
+
+Detection Mine(Kind kind, std::uint8_t variant = 0) {
+    return {kind, variant, {}};
+}
+
+Detection Refuse(std::string finding) {
+    return {Kind::Refused, 0, std::move(finding)};
+}
+
+std::optional<Detection> Empty(const Probe& probe) {
+    if (probe.size == 0) {
+        return Refuse("it is empty");
+    }
+    return std::nullopt;
+}
+
+std::optional<Detection> Zsnes(const Probe& probe) {
+    return RecogniseZsnes(probe.head, probe.size);
+}
+
+std::optional<Detection> ZsnesMovie(const Probe& probe) {
+    if (StartsWith(probe.head, "ZMV")) {
+        return Refuse("it is a ZSNES movie, not a state");
+    }
+    return std::nullopt;
+}
+
+std::optional<Detection> Snapshot(const Probe& probe) {
+    if (StartsWith(probe.head, "#!s9xsnp:")) {
+        return Mine(Kind::Snapshot, 1);
+    }
+    if (StartsWith(probe.head, "#!snes9x:")) {
+        return Mine(Kind::Snapshot, 0);
+    }
+    return std::nullopt;
+}
+
+std::optional<Detection> Gzip(const Probe& probe) {
+    if (StartsWith(probe.head, "\x1F\x8B")) {
+        return Mine(Kind::Gzip);
+    }
+    return std::nullopt;
+}
+
+std::optional<Detection> Rzip(const Probe& probe) {
+    if (!StartsWith(probe.head, "#RZIPv") || probe.head.size() < 8 || probe.head[7] != '#') {
+        return std::nullopt;
+    }
+    const std::uint8_t version = probe.head[6];
+    if (version == 1) {
+        return Mine(Kind::Rzip, 1);
+    }
+    return Refuse("a RetroArch state compressed with RZIP version " + std::to_string(version) +
+                  ", which this editor cannot read yet; in RetroArch, turn Settings > Saving > "
+                  "Savestate Compression off and save the state again");
+}
+
+std::optional<Detection> Rastate(const Probe& probe) {
+    if (StartsWith(probe.head, "RASTATE")) {
+        return Mine(Kind::Rastate);
+    }
+    return std::nullopt;
+}
+
+// States of emulators whose work RAM moves with the emulator's version.
+std::optional<Detection> OtherEmulators(const Probe& probe) {
+    if (StartsWith(probe.head, "BST1")) {
+        return Refuse("it is a bsnes or higan state");
+    }
+    if (StartsWith(probe.head, "MSS")) {
+        return Refuse("it is a Mesen state");
+    }
+    if (StartsWith(probe.head, "PK\x03\x04") || StartsWith(probe.head, "PK\x05\x06")) {
+        return Refuse("it is a ZIP archive (bsnes keeps its states zipped as .bsz)");
+    }
+    return std::nullopt;
+}
+
+std::optional<Detection> AllTheSame(const Probe& probe) {
+    if (!probe.whole) {
+        return std::nullopt;
+    }
+    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+        if (std::all_of(probe.head.begin(), probe.head.end(),
+                        [fill](std::uint8_t b) { return b == fill; })) {
+            return Refuse(std::string("every one of its ") + GroupedNumber(probe.size) +
+                          " bytes is " + (fill == 0 ? "zero" : "0xFF"));
+        }
+    }
+    return std::nullopt;
+}
+
+bool Printable(std::uint8_t b) {
+    return b >= 0x20 && b < 0x7F;
+}
+
+std::optional<Detection> Text(const Probe& probe) {
+    std::size_t ascii = 0;
+    for (const std::uint8_t b : probe.head) {
+        if (Printable(b) || b == '\t' || b == '\n' || b == '\r') {
+            ++ascii;
+        } else if (b < 0x80) {
+            return std::nullopt;  // a control character: binary
+        }
+    }
+    // Letters of other scripts are bytes above 0x7F in UTF-8; most of a text
+    // still is plain ASCII.
+    if (probe.head.empty() || ascii * 4 < probe.head.size() * 3) {
+        return std::nullopt;
+    }
+    std::string start;
+    for (const std::uint8_t b : probe.head.first(std::min<std::size_t>(probe.head.size(), 24))) {
+        start += Printable(b) ? static_cast<char>(b) : ' ';
+    }
+    return Refuse("it is a text file (it starts with \"" + start + "\")");
+}
+
+std::optional<Detection> Anything(const Probe& probe) {
+    return Refuse("not a save state (it starts with " + FirstBytesHint(probe.head) + ")");
+}
+
+// Order matters only where magics could overlap: the signatures first, then
+// the guesses that look at every byte.
+constexpr std::array<Recogniser, 11> kChain{
+    Empty,   Zsnes,          ZsnesMovie, Snapshot, Gzip,     Rzip,
+    Rastate, OtherEmulators, AllTheSame, Text,     Anything,
+};
+
+}  // namespace
+
+Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size) {
+    const Probe probe{head, size, head.size() == size};
+    for (const Recogniser recogniser : kChain) {
+        if (auto found = recogniser(probe)) {
+            return std::move(*found);
+        }
+    }
+    return Refuse("not a save state");  // unreachable: the last recogniser takes everything
+}
+
+std::string GroupedNumber(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, 1, ',');
+    }
+    return digits;
+}
+
+std::string FirstBytesHint(std::span<const std::uint8_t> data) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const auto first = data.first(std::min<std::size_t>(data.size(), 8));
+    std::string hex;
+    std::string text;
+    for (const std::uint8_t b : first) {
+        if (!hex.empty()) {
+            hex += ' ';
+        }
+        hex += kHex[b >> 4];
+        hex += kHex[b & 0xF];
+        text += Printable(b) && b != '"' ? static_cast<char>(b) : '.';
+    }
+    return hex + " \"" + text + "\"";
+}
+
+}  // namespace tessaril::containers

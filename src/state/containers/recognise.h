@@ -1,0 +1,62 @@
+// What a file is, read from its first bytes and its size, never from its
+// name. A chain of small recognisers: the first that says "mine" wins, and
+// when none does the last one names what was found, so a refusal can tell
+// the player something useful.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace tessaril::containers {
+
+// The largest file, and the largest decompressed state, the editor reads.
+// A real state is at most a few MiB (a Snes9x snapshot with its screenshot
+// is about 1.2 MiB); the cap keeps hostile input from making the editor
+// allocate without end.
+inline constexpr std::uint64_t kMaxStateBytes = std::uint64_t{32} << 20;
+
+// How many leading bytes the recognisers look at when they are not given
+// the whole file.
+inline constexpr std::size_t kHeadSize = 64;
+
+enum class Kind : std::uint8_t {
+    Refused,   // not a state this editor edits; Detection::refusal says what it is
+    Zsnes,     // an original-layout ZSNES state; variant: 6 (V0.6) or 143 (V143)
+    Snapshot,  // a Snes9x snapshot; variant: 1 for "#!s9xsnp:", 0 for the older "#!snes9x:"
+    Gzip,      // gzip-compressed content
+    Rzip,      // RetroArch's RZIP compression, version 1
+    Rastate,   // RetroArch's RASTATE container
+};
+
+struct Detection {
+    Kind kind = Kind::Refused;
+    std::uint8_t variant = 0;
+    std::string refusal;  // Kind::Refused only: the finding, e.g. "it is a bsnes state"
+
+    friend bool operator==(const Detection&, const Detection&) = default;
+};
+
+// Recognises data whose first bytes are head and whose full length is size.
+// head holds the whole data when head.size() == size, else at least its
+// first kHeadSize bytes; checks that need every byte (all zero, all 0xFF)
+// run only on the whole data.
+Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size);
+
+// Thrown by the container parsers for data that is not a state the editor
+// can edit; what() is the finding.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A byte count with thousands separators: 275,301.
+std::string GroupedNumber(std::uint64_t value);
+
+// The first bytes of data, for a message: hex, then the printable ones as
+// text, e.g. `4D 5A 90 00 "MZ.."`.
+std::string FirstBytesHint(std::span<const std::uint8_t> data);
+
+}  // namespace tessaril::containers

@@ -1,0 +1,77 @@
+#include "state/containers/zsnes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tessaril::containers {
+namespace {
+
+constexpr std::string_view kHeaderStem = "ZSNES Save State File";
+constexpr std::string_view kV06 = "ZSNES Save State File V0.6";
+constexpr std::string_view kV143 = "ZSNES Save State File V143";
+constexpr std::uint8_t kEndOfText = 0x1A;
+// Older states keep the work RAM 8 bytes earlier.
+constexpr std::uint8_t kFirstLayoutVersion = 60;
+
+// Header, CPU/PPU block, work RAM and video RAM: every state has them.
+constexpr std::uint64_t kFixedBlocks = 28 + 3063 + 131072 + 65536;
+constexpr std::uint64_t kSoundState = 67180;
+constexpr std::uint64_t kV143Extras = 220;
+constexpr std::uint64_t kThumbnail = 7168;
+constexpr std::array<std::uint64_t, 8> kSramSizes{0,        2 << 10,  4 << 10,  8 << 10,
+                                                  16 << 10, 32 << 10, 64 << 10, 128 << 10};
+
+bool StartsWith(std::span<const std::uint8_t> head, std::string_view text) {
+    return head.size() >= text.size() &&
+           std::equal(text.begin(), text.end(), head.begin(),
+                      [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+}
+
+Detection AnotherLayout(std::uint64_t size) {
+    return {Kind::Refused, 0,
+            "a ZSNES state of another layout (size " + GroupedNumber(size) + " bytes)"};
+}
+
+}  // namespace
+
+bool ZsnesSizeFits(int version, std::uint64_t size) {
+    for (const std::uint64_t sound : {std::uint64_t{0}, kSoundState}) {
+        for (const std::uint64_t thumbnail : {std::uint64_t{0}, kThumbnail}) {
+            const std::uint64_t base = kFixedBlocks + sound + thumbnail;
+            if (version == 6 && size == base) {
+                return true;
+            }
+            if (version == 143 &&
+                std::any_of(kSramSizes.begin(), kSramSizes.end(), [&](std::uint64_t sram) {
+                    return size == base + kV143Extras + sram;
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std::uint64_t size) {
+    if (!StartsWith(head, kHeaderStem)) {
+        return std::nullopt;
+    }
+    const int version = StartsWith(head, kV06) ? 6 : StartsWith(head, kV143) ? 143 : 0;
+    if (version == 0 || head.size() < kZsnesHeaderSize || head[26] != kEndOfText) {
+        return AnotherLayout(size);
+    }
+    const std::uint8_t versionByte = head[27];
+    if (versionByte < kFirstLayoutVersion) {
+        return Detection{Kind::Refused, 0,
+                         "a ZSNES state from before version 0.60 (version byte " +
+                             std::to_string(versionByte) + "), whose layout differs"};
+    }
+    if (!ZsnesSizeFits(version, size)) {
+        return AnotherLayout(size);
+    }
+    return Detection{Kind::Zsnes, static_cast<std::uint8_t>(version), {}};
+}
+
+}  // namespace tessaril::containers

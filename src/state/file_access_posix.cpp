@@ -1,0 +1,315 @@
+// File access on POSIX systems: unbuffered positional reads and writes on
+// one descriptor, fsync for durability, rename for replacing in one step.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "state/file_access.h"
+#include "state/file_access_seam.h"
+
+namespace tessaril::file_access {
+namespace {
+
+using seam::Call;
+
+std::string Reason(int error) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string("Unknown error");
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* action, int error) {
+    throw StateFileError(path, action, Reason(error));
+}
+
+int Descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+FileStatus StatusOf(const struct stat& st) {
+    FileStatus status;
+    if (S_ISREG(st.st_mode)) {
+        status.type = FileType::Regular;
+    } else if (S_ISDIR(st.st_mode)) {
+        status.type = FileType::Directory;
+    } else {
+        status.type = FileType::Other;
+    }
+    status.size = static_cast<std::uint64_t>(st.st_size);
+    status.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                        static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return status;
+}
+
+// fstat, counted; 0 or the errno.
+int StatDescriptor(int fd, struct stat& st) {
+    seam::Count(Call::Status);
+    return ::fstat(fd, &st) == 0 ? 0 : errno;
+}
+
+void CloseQuietly(int fd) {
+    seam::Count(Call::Close);
+    ::close(fd);
+}
+
+off_t CheckedOffset(const std::filesystem::path& path, const char* action, std::uint64_t offset,
+                    std::uint64_t size) {
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    if (offset > kMax || size > kMax - offset) {
+        Fail(path, action, EFBIG);
+    }
+    return static_cast<off_t>(offset);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+FileStatus Status(const std::filesystem::path& path) {
+    struct stat st {};
+    seam::Count(Call::Status);
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return FileStatus{};
+        }
+        Fail(path, "status", errno);
+    }
+    return StatusOf(st);
+}
+
+File::File(std::filesystem::path path, std::intptr_t handle, FileStatus statusAtOpen)
+    : path_(std::move(path)), handle_(handle), statusAtOpen_(statusAtOpen) {}
+
+File File::Open(const std::filesystem::path& path, Mode mode) {
+    // Non-blocking, so that a pipe or a device given by mistake cannot hold
+    // the open; the type is checked before anything is read.
+    const int access = mode == Mode::Read ? O_RDONLY : O_RDWR;
+    int fd = -1;
+    do {
+        seam::Count(Call::Open);
+        fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        Fail(path, "open", errno);
+    }
+    struct stat st {};
+    if (const int error = StatDescriptor(fd, st); error != 0) {
+        CloseQuietly(fd);
+        Fail(path, "open", error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        CloseQuietly(fd);
+        if (S_ISDIR(st.st_mode)) {
+            Fail(path, "open", EISDIR);
+        }
+        throw StateFileError(path, "open", "Not a regular file");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        CloseQuietly(fd);
+        Fail(path, "open", error);
+    }
+    return File(path, fd, StatusOf(st));
+}
+
+File::File(File&& other) noexcept
+    : path_(std::move(other.path_)),
+      handle_(std::exchange(other.handle_, -1)),
+      statusAtOpen_(other.statusAtOpen_) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0) {
+            CloseQuietly(Descriptor(handle_));
+        }
+        path_ = std::move(other.path_);
+        handle_ = std::exchange(other.handle_, -1);
+        statusAtOpen_ = other.statusAtOpen_;
+    }
+    return *this;
+}
+
+File::~File() {
+    if (handle_ >= 0) {
+        CloseQuietly(Descriptor(handle_));
+    }
+}
+
+FileStatus File::Status() const {
+    struct stat st {};
+    if (const int error = StatDescriptor(Descriptor(handle_), st); error != 0) {
+        Fail(path_, "status", error);
+    }
+    return StatusOf(st);
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    const off_t start = CheckedOffset(path_, "read", offset, out.size());
+    std::size_t done = 0;
+    while (done < out.size()) {
+        seam::Count(Call::Read);
+        const ssize_t n = ::pread(Descriptor(handle_), out.data() + done, out.size() - done,
+                                  start + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(path_, "read", errno);
+        }
+        if (n == 0) {
+            break;  // the end of the file
+        }
+        seam::CountBytes(Call::Read, static_cast<std::uint64_t>(n));
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
+    const off_t start = CheckedOffset(path_, "write", offset, data.size());
+    const auto allowed = static_cast<std::size_t>(seam::WriteAllowance(data.size()));
+    std::size_t done = 0;
+    while (done < allowed) {
+        seam::Count(Call::Write);
+        const ssize_t n = ::pwrite(Descriptor(handle_), data.data() + done, allowed - done,
+                                   start + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(path_, "write", errno);
+        }
+        if (n == 0) {
+            Fail(path_, "write", ENOSPC);  // no progress: nothing more fits
+        }
+        seam::CountBytes(Call::Write, static_cast<std::uint64_t>(n));
+        done += static_cast<std::size_t>(n);
+    }
+    if (allowed < data.size()) {
+        Fail(path_, "write", ENOSPC);
+    }
+}
+
+void File::Flush() {
+    seam::Count(Call::Flush);
+    if (seam::Fails(testing::Fault::FlushFails)) {
+        Fail(path_, "flush", EIO);
+    }
+    int result = 0;
+    do {
+        result = ::fsync(Descriptor(handle_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        Fail(path_, "flush", errno);
+    }
+}
+
+void File::CopyPermissionsFrom(const File& other) {
+    struct stat st {};
+    if (const int error = StatDescriptor(Descriptor(other.handle_), st); error != 0) {
+        Fail(other.path_, "status", error);
+    }
+    // The owner too where we may (root saving someone else's file must not
+    // leave it to root); an ordinary user's own file is theirs anyway.
+    struct stat mine {};
+    if (StatDescriptor(Descriptor(handle_), mine) == 0 &&
+        (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
+        [[maybe_unused]] const int ignored = ::fchown(Descriptor(handle_), st.st_uid, st.st_gid);
+    }
+    if (::fchmod(Descriptor(handle_), st.st_mode & 0777) != 0) {
+        Fail(path_, "set permissions of", errno);
+    }
+}
+
+void File::Close() {
+    const int fd = Descriptor(std::exchange(handle_, -1));
+    if (fd < 0) {
+        return;
+    }
+    seam::Count(Call::Close);
+    // On Linux the descriptor is gone even when close reports EINTR, so a
+    // retry could close another file's descriptor.
+    if (::close(fd) != 0 && errno != EINTR) {
+        Fail(path_, "close", errno);
+    }
+}
+
+File CreateTemporaryBeside(const std::filesystem::path& target) {
+    const std::filesystem::path folder = FolderOf(target);
+    if (seam::Fails(testing::Fault::CreateFails)) {
+        Fail(folder, "create", EACCES);
+    }
+    // The name must stay within what a folder entry can hold (255 bytes).
+    std::string base = target.filename().native();
+    base.resize(std::min<std::size_t>(base.size(), 200));
+    std::string name = (folder / base).native() + ".XXXXXX.tmp";
+    seam::Count(Call::Open);
+    const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    if (fd < 0) {
+        Fail(folder, "create", errno);
+    }
+    struct stat st {};
+    if (const int error = StatDescriptor(fd, st); error != 0) {
+        CloseQuietly(fd);
+        ::unlink(name.c_str());
+        Fail(name, "create", error);
+    }
+    return File(name, fd, StatusOf(st));
+}
+
+void Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    seam::Count(Call::Rename);
+    if (seam::Fails(testing::Fault::RenameFails)) {
+        Fail(to, "rename", EACCES);
+    }
+    // rename replaces a file or a symbolic link at `to` without following
+    // it, and refuses a directory there with EISDIR.
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        Fail(to, "rename", errno);
+    }
+    // The new name is durable only once the folder is. A folder we cannot
+    // open for that, or a file system without it (EINVAL), has had the
+    // rename done all the same; only a real failure to write is reported.
+    const std::filesystem::path folder = FolderOf(to);
+    int fd = -1;
+    do {
+        seam::Count(Call::Open);
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return;
+    }
+    seam::Count(Call::Flush);
+    int result = 0;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    const int error = result != 0 ? errno : 0;
+    CloseQuietly(fd);
+    if (error != 0 && error != EINVAL && error != EROFS) {
+        Fail(folder, "flush", error);
+    }
+}
+
+void RemoveQuietly(const std::filesystem::path& path) noexcept {
+    ::unlink(path.c_str());
+}
+
+namespace testing {
+
+std::string ReasonFor(std::errc condition) {
+    return Reason(static_cast<int>(condition));
+}
+
+}  // namespace testing
+}  // namespace tessaril::file_access

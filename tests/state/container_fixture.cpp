@@ -1,0 +1,157 @@
+#include "container_fixture.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace tessaril::fixture {
+namespace {
+
+constexpr std::size_t kWram = 0x20000;
+constexpr std::size_t kZsnesWram = 0xC13;
+
+void Append(Bytes& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void Append(Bytes& out, const Bytes& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+void AppendLittleEndian(Bytes& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+Bytes Deflate(const Bytes& content, int level, int windowBits) {
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::runtime_error("deflateInit2");
+    }
+    Bytes out(deflateBound(&stream, content.size()));
+    stream.next_in = const_cast<Bytef*>(content.data());
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(out.size() - stream.avail_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) {
+        throw std::runtime_error("deflate");
+    }
+    return out;
+}
+
+}  // namespace
+
+Bytes Wram(std::uint32_t seed) {
+    return RandomBytes(kWram, seed);
+}
+
+Bytes ZsnesState(const ZsnesLayout& layout, const Bytes& wram, std::uint32_t seed) {
+    std::size_t size = 28 + 3063 + 131072 + 65536;
+    size += layout.sound ? 67180 : 0;
+    size += layout.version == 143 ? 220 + layout.sram : 0;
+    size += layout.thumbnail ? 7168 : 0;
+    Bytes bytes = RandomBytes(size, seed);
+    const std::string header =
+        std::string("ZSNES Save State File ") + (layout.version == 6 ? "V0.6" : "V143") + "\x1A";
+    std::copy(header.begin(), header.end(), bytes.begin());
+    bytes[27] = layout.versionByte != 0 ? layout.versionByte : layout.version == 6 ? 0x3C : 0x8F;
+    std::copy(wram.begin(), wram.end(), bytes.begin() + kZsnesWram);
+    return bytes;
+}
+
+Bytes Block(std::string_view name, const Bytes& data) {
+    Bytes out;
+    char length[8];
+    std::snprintf(length, sizeof length, "%06u", static_cast<unsigned>(data.size()));
+    Append(out, name);
+    Append(out, ":");
+    Append(out, std::string_view(length, 6));
+    Append(out, ":");
+    Append(out, data);
+    return out;
+}
+
+Bytes Snapshot(const Bytes& wram, const SnapshotLayout& layout, std::uint32_t seed) {
+    Bytes out;
+    Append(out, layout.oldMagic ? "#!snes9x:0001\n" : "#!s9xsnp:0011\n");
+    Bytes name(44, 0);
+    const std::string_view path = "C:\\games\\tessaril.smc";
+    std::copy(path.begin(), path.end(), name.begin());
+    Append(out, Block("NAM", name));
+    std::uint32_t next = seed;
+    for (const auto& [block, size] :
+         {std::pair{"CPU", 48}, {"REG", 15}, {"PPU", 3105}, {"DMA", 96}}) {
+        Append(out, Block(block, RandomBytes(size, next++)));
+    }
+    Bytes vram = Block("VRA", RandomBytes(65536, next++));
+    if (layout.dashedVram) {
+        // The long form: "------" with the length in bytes 6..9, big-endian.
+        const std::uint32_t length = 65536;
+        vram[4] = vram[5] = '-';
+        vram[6] = static_cast<std::uint8_t>(length >> 24);
+        vram[7] = static_cast<std::uint8_t>(length >> 16);
+        vram[8] = static_cast<std::uint8_t>(length >> 8);
+        vram[9] = static_cast<std::uint8_t>(length);
+    }
+    Append(out, vram);
+    Append(out, Block("RAM", wram));
+    for (const auto& [block, size] : {std::pair{"SRA", 8192},
+                                      {"FIL", 65536},
+                                      {"SND", 2900},
+                                      {"CTL", 64},
+                                      {"TIM", 28},
+                                      {"JXQ", 8}}) {
+        Append(out, Block(block, RandomBytes(size, next++)));
+    }
+    out.resize(out.size() + layout.padding, 0);
+    return out;
+}
+
+Bytes Gzip(const Bytes& content, int level) {
+    return Deflate(content, level, 15 + 16);
+}
+
+Bytes Zlib(const Bytes& content, int level) {
+    return Deflate(content, level, 15);
+}
+
+Bytes Rzip(const Bytes& content, std::uint32_t chunkSize, int level) {
+    Bytes out;
+    Append(out, std::string_view("#RZIPv\x01#", 8));
+    AppendLittleEndian(out, chunkSize, 4);
+    AppendLittleEndian(out, content.size(), 8);
+    for (std::size_t at = 0; at < content.size(); at += chunkSize) {
+        const Bytes chunk(content.begin() + static_cast<std::ptrdiff_t>(at),
+                          content.begin() + static_cast<std::ptrdiff_t>(
+                                                std::min(content.size(), at + chunkSize)));
+        const Bytes packed = Deflate(chunk, level, 15);
+        AppendLittleEndian(out, packed.size(), 4);
+        Append(out, packed);
+    }
+    return out;
+}
+
+Bytes Rastate(const std::vector<RastateBlock>& blocks) {
+    Bytes out;
+    Append(out, std::string_view("RASTATE\x01", 8));
+    for (const auto& block : blocks) {
+        Append(out, block.id);
+        AppendLittleEndian(out, block.payload.size(), 4);
+        Append(out, block.payload);
+        while (out.size() % 8 != 0) {
+            out.push_back(block.pad);
+        }
+    }
+    Append(out, "END ");
+    AppendLittleEndian(out, 0, 4);
+    return out;
+}
+
+}  // namespace tessaril::fixture
