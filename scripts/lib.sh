@@ -31,3 +31,7 @@ TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev zlib1g-dev
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)
+
+# What the end-to-end test of the live link runs: the real RetroArch with a
+# SNES core, started headless.
+TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance)

@@ -36,6 +36,7 @@
 #include "convert/experience.h"
 #include "convert/name_text.h"
 #include "convert/number_text.h"
+#include "live/live_session.h"
 #include "state/file_safety.h"
 #include "state/state_file.h"
 #include "ui/frm_about.h"
@@ -124,6 +125,11 @@ public:
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The editor's settings, whatever the application object is named.
+QSettings EditorSettings() {
+    return QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor"));
 }
 
 // The settings key of the folder of the last state opened or saved.
@@ -277,6 +283,10 @@ void FrmEditor::buildMenus() {
     saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
+
+    QAction* connectLive =
+        file->addAction(tr("&Connect to RetroArch\u2026"), this, &FrmEditor::fileConnect);
+    connectLive->setObjectName(QStringLiteral("mnuFileConnect"));
 
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -566,6 +576,7 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
         return false;
     }
 
+    endLive();
     image_ = loaded->image;
     kind_ = QString::fromStdString(loaded->kind);
     currentFile_ = path;
@@ -587,8 +598,9 @@ void FrmEditor::fileLoad() {
     if (!currentFile_.empty() && IsFolder(QtFromPath(currentFile_.parent_path()))) {
         request.start = QtFromPath(currentFile_);  // its folder, its name filled in
     } else {
-        request.start = StartFolder(QSettings().value(QLatin1String(kLastFolderKey)).toString(),
-                                    candidates, bases.home, IsFolder);
+        request.start =
+            StartFolder(EditorSettings().value(QLatin1String(kLastFolderKey)).toString(),
+                        candidates, bases.home, IsFolder);
     }
     const QString picked = prompts_->pickStateFile(this, request);
     if (!picked.isEmpty()) {
@@ -597,6 +609,10 @@ void FrmEditor::fileLoad() {
 }
 
 void FrmEditor::fileSave() {
+    if (live_ && saveAction_->isEnabled()) {
+        saveLive();
+        return;
+    }
     if (!saveAction_->isEnabled() || currentFile_.empty()) {
         return;
     }
@@ -671,7 +687,8 @@ void FrmEditor::showSavedStatus(bool backedUp) {
 }
 
 void FrmEditor::rememberFolder() const {
-    QSettings().setValue(QLatin1String(kLastFolderKey), QtFromPath(currentFile_.parent_path()));
+    EditorSettings().setValue(QLatin1String(kLastFolderKey),
+                              QtFromPath(currentFile_.parent_path()));
 }
 
 bool FrmEditor::confirmOverwriteIfChanged(const FileStamp& now) {
@@ -708,6 +725,145 @@ bool FrmEditor::backUpBeforeFirstSave(bool& backedUp) {
                                 "Save without a backup?")
                                  .arg(DisplayPath(BackupPathOf(currentFile_)), step),
                              tr("Save"));
+}
+
+namespace {
+
+// The port asked for last, offered by the next connect.
+constexpr auto kPortSetting = "retroarch/port";
+
+// What the player knows the game's bytes as: "Player #2 Level", "Luc".
+QString DescribeGameByte(std::uint32_t address) {
+    const auto within = [&](Region region) {
+        const RegionLayout& layout = LayoutOf(region);
+        return address >= layout.wramOffset && address - layout.wramOffset < layout.size;
+    };
+    if (within(Region::Money)) {
+        return QStringLiteral("Luc");
+    }
+    if (within(Region::Names)) {
+        return QStringLiteral("Player #%1 Name")
+            .arg((address - LayoutOf(Region::Names).wramOffset) / kNameFieldSize + 1);
+    }
+    const std::uint32_t offset = address - LayoutOf(Region::Records).wramOffset;
+    const QString player = QStringLiteral("Player #%1 ").arg(offset / kRecordSize + 1);
+    const std::uint32_t inRecord = offset % kRecordSize;
+    for (const FieldLayout& field : kRecordLayout) {
+        if (inRecord < field.offset || inRecord >= field.offset + field.width) {
+            continue;
+        }
+        if (field.field == Field::ExpHigh || field.field == Field::ExpLow) {
+            return player + QStringLiteral("Exp");
+        }
+        for (const FieldRule& rule : kFieldRules) {
+            if (rule.field == field.field || rule.copy == field.field) {
+                return player + QString::fromLatin1(rule.accessibleName.data(),
+                                                    qsizetype(rule.accessibleName.size()));
+            }
+        }
+    }
+    return player + QStringLiteral("data");
+}
+
+QString DescribeGameBytes(const std::vector<std::uint32_t>& addresses) {
+    QStringList names;
+    for (const std::uint32_t address : addresses) {
+        const QString name = DescribeGameByte(address);
+        if (!names.contains(name)) {
+            names << name;
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void FrmEditor::fileConnect() {
+    QSettings settings = EditorSettings();
+    const int remembered = settings.value(kPortSetting, live::kDefaultPort).toInt();
+    const int port = prompts_->askRetroArchPort(
+        this, remembered > 0 && remembered <= 65535 ? remembered : live::kDefaultPort);
+    if (port <= 0 || port > 65535) {
+        return;
+    }
+    settings.setValue(kPortSetting, port);
+    connectLive(static_cast<std::uint16_t>(port));
+}
+
+bool FrmEditor::connectLive(std::uint16_t port) {
+    auto session = std::make_unique<live::LiveSession>(port);
+    std::optional<StateImage> image;
+    QString reason;
+    {
+        BusyCursor busy;
+        try {
+            image = session->Connect();
+        } catch (const live::LiveError& error) {
+            reason = QString::fromStdString(error.what());
+        }
+    }
+    if (!image) {
+        prompts_->showError(this,
+                            tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
+        return false;
+    }
+
+    // Filled as a loaded state fills the window; no file is written from now on.
+    live_ = std::move(session);
+    image_ = *image;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    panel_->setEnabled(true);
+    saveAction_->setEnabled(true);
+    ShowSelectedCharacter();
+    statusBar()->showMessage(tr("Live: RetroArch %1 \u2014 %2")
+                                 .arg(QString::fromStdString(live_->game().version),
+                                      QString::fromStdString(live_->game().content)));
+    return true;
+}
+
+void FrmEditor::saveLive() {
+    const auto overwrite = [this](const std::vector<std::uint32_t>& conflicts) {
+        QApplication::restoreOverrideCursor();  // the question is no busy time
+        const bool yes = prompts_->confirm(
+            this,
+            tr("The game has changed %1 since the editor read it, and your edits change it "
+               "too. Write your edits over the game's values?")
+                .arg(DescribeGameBytes(conflicts)),
+            tr("Write"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return yes;
+    };
+    std::optional<StateImage> written;
+    QString reason;
+    bool failed = false;
+    {
+        BusyCursor busy;
+        try {
+            written = live_->Save(image_, moneyBox_->text().toStdString(), overwrite);
+        } catch (const live::LiveError& error) {
+            reason = QString::fromStdString(error.what());
+            failed = true;
+        }
+    }
+    if (failed) {
+        prompts_->showError(this,
+                            tr("Your edits could not be written into the game.\n\n%1").arg(reason));
+        return;
+    }
+    if (!written) {
+        return;  // the player kept the game's values; the edits stay in the window
+    }
+    // As after saving a file: the fields keep what they show, the image and
+    // the money follow the game.
+    image_ = *written;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+}
+
+void FrmEditor::endLive() {
+    if (live_) {
+        live_.reset();
+        statusBar()->clearMessage();
+    }
 }
 
 namespace {

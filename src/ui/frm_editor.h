@@ -24,6 +24,10 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
+namespace tessaril::live {
+class LiveSession;
+}
+
 namespace tessaril::ui {
 
 class StatusLabel;
@@ -41,6 +45,12 @@ public:
     bool loadFile(const std::filesystem::path& path);
     // The same for a name that Qt gave (a dialog, a drop).
     bool loadFile(const QString& path);
+
+    // Reads the party from the game RetroArch runs, as File > "Connect to
+    // RetroArch…" does once the port is given; from then on Save writes into
+    // the game. On failure the player is told why and nothing changes.
+    bool connectLive(std::uint16_t port);
+    bool isLive() const { return live_ != nullptr; }
 
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
@@ -80,6 +90,9 @@ private:
 
     void fileLoad();
     void fileSave();
+    void fileConnect();
+    void saveLive();
+    void endLive();
     void showAbout();
     void selectTabBy(int step);
 
@@ -113,6 +126,8 @@ private:
     // The file as last read or written; none when that could not be seen.
     std::optional<FileStamp> loadedStamp_;
     std::set<std::filesystem::path> backedUp_;  // files copied to .bak in this run
+    // The running game the fields came from, while Save writes into it.
+    std::unique_ptr<live::LiveSession> live_;
 };
 
 }  // namespace tessaril::ui

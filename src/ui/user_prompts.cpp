@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,6 +67,15 @@ bool UserPrompts::confirm(QWidget* parent, const QString& text, const QString& y
     box.setDefaultButton(cancel);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int UserPrompts::askRetroArchPort(QWidget* parent, int current) {
+    bool ok = false;
+    const int port = QInputDialog::getInt(
+        parent, QObject::tr("Connect to RetroArch"),
+        QObject::tr("RetroArch's network command port (Settings > Network > Network Commands):"),
+        current, 1, 65535, 1, &ok);
+    return ok ? port : 0;
 }
 
 }  // namespace tessaril::ui

@@ -29,6 +29,8 @@ public:
     virtual void showError(QWidget* parent, const QString& text);
     // A yes/no question whose safe answer (No) is the default.
     virtual bool confirm(QWidget* parent, const QString& text, const QString& yesText);
+    // RetroArch's network command port, starting at current; 0 when cancelled.
+    virtual int askRetroArchPort(QWidget* parent, int current);
 };
 
 }  // namespace tessaril::ui

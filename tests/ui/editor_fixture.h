@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
@@ -21,23 +20,24 @@
 
 namespace tessaril::testing {
 
-// Points HOME and the settings store at folders of their own.
+// Points HOME at a folder of its own, and the settings store at one folder
+// for the whole test run, so that a second window in a test (a restart) sees
+// what the first one remembered.
 class IsolatedEnvironment {
 public:
     IsolatedEnvironment() {
+        static QTemporaryDir settings;
         if (!home.isValid() || !settings.isValid()) {
             qFatal("no temporary folders");
         }
         qputenv("HOME", QFile::encodeName(home.path()));
         qunsetenv("XDG_CONFIG_HOME");
-        QCoreApplication::setOrganizationName(QStringLiteral("tessaril-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tessaril Editor"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, settings.path());
+        }
     }
 
     QTemporaryDir home;
-    QTemporaryDir settings;
 };
 
 class EditorFixture {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -18,7 +19,10 @@ class EverydayUseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { f_ = std::make_unique<testing::EditorFixture>(); }
+    void init() {
+        f_ = std::make_unique<testing::EditorFixture>();
+        QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
+    }
     void cleanup() { f_.reset(); }
 
     void statusBarSitsBelowTheUnchangedClientArea();

@@ -22,8 +22,15 @@ public:
         return confirmAnswer;
     }
 
+    int askRetroArchPort(QWidget*, int current) override {
+        offeredPorts << current;
+        return nextPort;
+    }
+
     QString nextPick;  // what the open-file dialog returns; empty = Cancel
     bool confirmAnswer = false;
+    int nextPort = 0;  // what the port question returns; 0 = Cancel
+    QList<int> offeredPorts;
     QStringList offeredFiles;     // where the dialog started: a file or a folder
     QList<QStringList> sidebars;  // the emulator folders its sidebar listed
     QStringList errors;

@@ -131,13 +131,15 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QVERIFY(file != nullptr);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileConnect"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
+    QVERIFY(items[3]->isSeparator());
+    QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
     const QList<QAction*> bar = f_->window.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
