@@ -71,12 +71,15 @@ public:
                 if (socket_.hasPendingDatagrams()) {
                     continue;
                 }
+                silent_ = true;
                 return std::nullopt;
             }
         }
     }
 
     std::chrono::milliseconds timeout() const { return timeout_; }
+    // Whether a command went unanswered: RetroArch has gone or hangs.
+    bool wentSilent() const { return silent_; }
 
     // RetroArch's words when it refused one of the writes so far.
     const std::optional<std::string>& WriteRefusal() const { return refusal_; }
@@ -120,6 +123,7 @@ private:
 
     QUdpSocket socket_;
     std::optional<std::string> refusal_;
+    bool silent_ = false;
     std::uint16_t port_;
     std::chrono::milliseconds timeout_;
 };
@@ -228,12 +232,19 @@ public:
     PauseGuard(const PauseGuard&) = delete;
     PauseGuard& operator=(const PauseGuard&) = delete;
     ~PauseGuard() {
-        if (paused_) {
-            try {
+        if (!paused_) {
+            return;
+        }
+        try {
+            if (link_.wentSilent()) {
+                // Asked, but not waited for: the window has waited its timeout already.
+                paused_ = false;
+                link_.Tell("PAUSE_TOGGLE", "resuming the game");
+            } else {
                 Resume();
-            } catch (const LiveError&) {
-                // Already failing; the first failure is the one to report.
             }
+        } catch (const LiveError&) {
+            // Already failing; the first failure is the one to report.
         }
     }
 
