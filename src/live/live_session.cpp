@@ -51,7 +51,8 @@ public:
         Tell(command, step);
         const QDeadlineTimer deadline(timeout_);
         while (true) {
-            while (socket_.hasPendingDatagrams()) {
+            // A flood from elsewhere must not hold the window past the deadline.
+            while (!deadline.hasExpired() && socket_.hasPendingDatagrams()) {
                 const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
                 if (!FromRetroArch(datagram)) {
                     continue;  // someone else on this computer; not an answer
@@ -68,7 +69,7 @@ public:
             }
             const qint64 left = deadline.remainingTime();
             if (left <= 0 || !socket_.waitForReadyRead(static_cast<int>(left))) {
-                if (socket_.hasPendingDatagrams()) {
+                if (left > 0 && socket_.hasPendingDatagrams()) {
                     continue;
                 }
                 silent_ = true;
