@@ -35,3 +35,7 @@ TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)
 # What the end-to-end test of the live link runs: the real RetroArch with a
 # SNES core, started headless.
 TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance)
+
+# What the Windows leg of the tests needs: the MinGW-w64 cross compiler,
+# zlib for it, GoogleTest's sources (built for the target) and Wine.
+TESSARIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64)

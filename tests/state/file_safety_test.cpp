@@ -76,10 +76,14 @@ TEST_F(FileSafetyTest, AStampIsTheSameOnlyWhileTheFileIs) {
              WriteFile(path, other);
              fs::last_write_time(path, when);
          }},
-        {"the same content, a microsecond later",
+        {"the same content, a moment later (a microsecond where the library can set one)",
          [&] {
              WriteFile(path, content);
              fs::last_write_time(path, when + std::chrono::microseconds(1));
+             // MinGW's library sets and reads file times in whole seconds.
+             if (fs::last_write_time(path) == when) {
+                 fs::last_write_time(path, when + std::chrono::seconds(1));
+             }
          }},
         {"one byte more, the same time",
          [&] {
@@ -249,11 +253,13 @@ TEST_F(FileSafetyTest, ReplacedContentKeepsThePermissions) {
         TempDir dir;
         WriteFile(dir / "game.state", fixture::RandomBytes(5000, 6));
         fs::permissions(dir / "game.state", mode);
+        // As the system keeps them: Windows knows only read-only or not.
+        const fs::perms kept = fs::status(dir / "game.state").permissions();
         const Bytes content = fixture::RandomBytes(7000, 7);
 
         ReplaceContents(dir / "game.state", content);
         EXPECT_EQ(ReadFile(dir / "game.state"), content);
-        EXPECT_EQ(fs::status(dir / "game.state").permissions(), mode);
+        EXPECT_EQ(fs::status(dir / "game.state").permissions(), kept);
         EXPECT_EQ(Contents(dir).size(), 1u) << "a stray file is left";
     }
 }
