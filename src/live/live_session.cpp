@@ -51,7 +51,8 @@ public:
         Tell(command, step);
         const QDeadlineTimer deadline(timeout_);
         while (true) {
-            while (socket_.hasPendingDatagrams()) {
+            // A flood from elsewhere must not hold the window past the deadline.
+            while (!deadline.hasExpired() && socket_.hasPendingDatagrams()) {
                 const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
                 if (!FromRetroArch(datagram)) {
                     continue;  // someone else on this computer; not an answer
@@ -68,15 +69,18 @@ public:
             }
             const qint64 left = deadline.remainingTime();
             if (left <= 0 || !socket_.waitForReadyRead(static_cast<int>(left))) {
-                if (socket_.hasPendingDatagrams()) {
+                if (left > 0 && socket_.hasPendingDatagrams()) {
                     continue;
                 }
+                silent_ = true;
                 return std::nullopt;
             }
         }
     }
 
     std::chrono::milliseconds timeout() const { return timeout_; }
+    // Whether a command went unanswered: RetroArch has gone or hangs.
+    bool wentSilent() const { return silent_; }
 
     // RetroArch's words when it refused one of the writes so far.
     const std::optional<std::string>& WriteRefusal() const { return refusal_; }
@@ -120,6 +124,7 @@ private:
 
     QUdpSocket socket_;
     std::optional<std::string> refusal_;
+    bool silent_ = false;
     std::uint16_t port_;
     std::chrono::milliseconds timeout_;
 };
@@ -228,12 +233,19 @@ public:
     PauseGuard(const PauseGuard&) = delete;
     PauseGuard& operator=(const PauseGuard&) = delete;
     ~PauseGuard() {
-        if (paused_) {
-            try {
+        if (!paused_) {
+            return;
+        }
+        try {
+            if (link_.wentSilent()) {
+                // Asked, but not waited for: the window has waited its timeout already.
+                paused_ = false;
+                link_.Tell("PAUSE_TOGGLE", "resuming the game");
+            } else {
                 Resume();
-            } catch (const LiveError&) {
-                // Already failing; the first failure is the one to report.
             }
+        } catch (const LiveError&) {
+            // Already failing; the first failure is the one to report.
         }
     }
 

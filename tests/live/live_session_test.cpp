@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 
 #include "fake_retroarch.h"
@@ -353,6 +354,35 @@ TEST_F(LiveSessionTest, SilenceCostsOneTimeoutNotMore) {
     EXPECT_THROW(session.Connect(), LiveError);
     // One command, one timeout; generous bounds for a busy machine.
     EXPECT_LT(clock.elapsed(), 5 * kTimeout.count());
+}
+
+TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
+    StateImage image = session.Connect();
+    image.records[0].Set(Field::Agl, 5);
+    game.setAnswerFilter([](const std::string& command, const std::string& answer) {
+        return command.starts_with("READ_CORE_RAM") ? std::string() : answer;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        session.Save(image, "0", NeverAsked());
+        ADD_FAILURE() << "saved";
+    } catch (const LiveError& error) {
+        EXPECT_EQ(error.kind(), LiveError::Kind::Failed);
+        EXPECT_NE(std::string(error.what())
+                      .find("stopped answering while reading the game's "
+                            "memory before writing"),
+                  std::string::npos)
+            << error.what();
+    }
+    // The read's timeout, not another one for the resume.
+    EXPECT_LT(clock.elapsed(), 2 * kTimeout.count());
+    EXPECT_TRUE(Writes().empty());
+    // The resume is sent without waiting for it; it arrives shortly.
+    for (int i = 0; i < 200 && game.state() != FakeRetroArch::State::Playing; ++i) {
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
 }
 
 TEST_F(LiveSessionTest, AnotherGameLoadedSinceConnectIsNotWrittenInto) {
