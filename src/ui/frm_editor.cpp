@@ -210,6 +210,7 @@ public:
         setTextFormat(Qt::PlainText);  // a file name is shown as it is
         // The line never widens the window: it elides instead.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setIndent(4);
     }
 
     // The line is pieces joined by the file name.
@@ -230,7 +231,7 @@ private:
         const QString full = pieces_.join(name_);
         QString shown = full;
         const QFontMetrics metrics(font());
-        const int room = contentsRect().width();
+        const int room = contentsRect().width() - indent();
         const auto names = pieces_.size() - 1;
         if (names > 0 && room > 0 && metrics.horizontalAdvance(full) > room) {
             const int rest = metrics.horizontalAdvance(pieces_.join(QString()));
@@ -396,9 +397,7 @@ void FrmEditor::buildTabShortcuts() {
     };
     const TabKeys rows[] = {
         {"actNextPlayer", 1, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}},
-        {"actPreviousPlayer",
-         -1,
-         {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp}},
+        {"actPreviousPlayer", -1, {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}},
     };
     for (const TabKeys& row : rows) {
         auto* action = new QAction(this);

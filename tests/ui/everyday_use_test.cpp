@@ -138,6 +138,8 @@ void EverydayUseTest::tabShortcutsWorkFromAnyField_data() {
     QTest::newRow("Ctrl+PageDown") << "txtHPL" << 1 << int(Qt::Key_PageDown) << ctrl << 2;
     QTest::newRow("Ctrl+PageDown wraps") << "txtLuc" << 2 << int(Qt::Key_PageDown) << ctrl << 0;
     QTest::newRow("Ctrl+Shift+Tab") << "txtExp" << 2 << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+Shift+Tab as Tab with Shift")
+        << "txtDefL" << 1 << int(Qt::Key_Tab) << ctrlShift << 0;
     QTest::newRow("Ctrl+Shift+Tab wraps")
         << "txtStr" << 0 << int(Qt::Key_Backtab) << ctrlShift << 2;
     QTest::newRow("Ctrl+PageUp") << "txtMagDefR" << 1 << int(Qt::Key_PageUp) << ctrl << 0;
