@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "state/file_access.h"
@@ -299,6 +300,15 @@ void Replace(const std::filesystem::path& from, const std::filesystem::path& to)
     if (error != 0 && error != EINVAL && error != EROFS) {
         Fail(folder, "flush", error);
     }
+}
+
+std::filesystem::path FinalPath(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) || error) {
+        return path;
+    }
+    std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? path : resolved;
 }
 
 void RemoveQuietly(const std::filesystem::path& path) noexcept {

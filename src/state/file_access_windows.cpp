@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -457,6 +458,42 @@ void Replace(const std::filesystem::path& from, const std::filesystem::path& to)
         }
         Fail(to, "rename", error);
     }
+}
+
+std::filesystem::path FinalPath(const std::filesystem::path& path) {
+    // A link is a reparse point; asked of the name itself.
+    const DWORD attributes = AttributesAt(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return path;  // a dangling link: the open that follows reports it
+    }
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                               FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= name.size()) {
+        name.resize(length + 1);
+        length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    ::CloseHandle(handle);
+    if (length == 0 || length >= name.size()) {
+        return path;
+    }
+    name.resize(length);
+    // The answer comes as "\\?\C:\..." or "\\?\UNC\server\...": back to the
+    // form a player knows.
+    const std::wstring_view kUnc = L"\\\\?\\UNC\\";
+    const std::wstring_view kLocal = L"\\\\?\\";
+    if (name.starts_with(kUnc)) {
+        name = L"\\\\" + name.substr(kUnc.size());
+    } else if (name.starts_with(kLocal)) {
+        name = name.substr(kLocal.size());
+    }
+    return name;
 }
 
 void RemoveQuietly(const std::filesystem::path& path) noexcept {

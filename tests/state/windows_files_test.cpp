@@ -245,6 +245,35 @@ TEST(WindowsFilesTest, ReplaceTakesTheLinksPlaceAndLeavesItsTargetAlone) {
     EXPECT_EQ(ReadFile(outside / "other.zst"), Bytes(20, 4));
 }
 
+bool IsLink(const fs::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+TEST(WindowsFilesTest, AStateReachedThroughALinkIsReplacedWhereItLives) {
+    TempDir dir;
+    TempDir elsewhere;
+    const Bytes file = fixture::Gzip(fixture::Snapshot(fixture::Wram(33)));
+    WriteFile(elsewhere / "game.zst", file);
+    const fs::path link = dir / "game.zst";
+    if (!::CreateSymbolicLinkW(link.c_str(), (elsewhere / "game.zst").c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        GTEST_SKIP() << "this account cannot make a symbolic link";
+    }
+    if (!IsLink(link)) {
+        // Wine 8 makes the link a host link that Windows' calls see through.
+        GTEST_SKIP() << "this system does not show the link as a link";
+    }
+
+    const LoadedState loaded = LoadState(link);
+    SaveState(link, Edited(loaded.image), "10");
+    EXPECT_TRUE(IsLink(link)) << "the link was replaced by a file";
+    EXPECT_EQ(LoadState(elsewhere / "game.zst").image.records[0].Get(Field::Level), 77);
+    EXPECT_EQ(Names(dir), std::vector<std::wstring>{L"game.zst"});
+    EXPECT_EQ(Names(elsewhere), std::vector<std::wstring>{L"game.zst"});
+}
+
 // File times count 100 ns steps from 1601; the status counts nanoseconds
 // from 1970, to the step.
 TEST(WindowsFilesTest, ModificationTimesKeepTheirHundredNanosecondSteps) {
