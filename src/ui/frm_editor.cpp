@@ -239,7 +239,12 @@ private:
             shown = pieces_.join(metrics.elidedText(name_, Qt::ElideMiddle, each));
         }
         setText(shown);
-        setAccessibleName(full);
+        if (accessibleName() != full) {
+            setAccessibleName(full);
+            // Said outright: not every Qt version reports a new name by itself.
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 
     QStringList pieces_;
