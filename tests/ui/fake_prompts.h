@@ -11,8 +11,9 @@ namespace tessaril::testing {
 
 class FakePrompts : public ui::UserPrompts {
 public:
-    QString pickStateFile(QWidget*, const QString& current) override {
-        offeredFiles << current;
+    QString pickStateFile(QWidget*, const ui::OpenDialogRequest& request) override {
+        offeredFiles << request.start;
+        sidebars << request.sidebarFolders;
         return nextPick;
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
@@ -30,7 +31,8 @@ public:
     bool confirmAnswer = false;
     int nextPort = 0;  // what the port question returns; 0 = Cancel
     QList<int> offeredPorts;
-    QStringList offeredFiles;  // the starting names the dialog was opened with
+    QStringList offeredFiles;     // where the dialog started: a file or a folder
+    QList<QStringList> sidebars;  // the emulator folders its sidebar listed
     QStringList errors;
     QStringList questions;
 };

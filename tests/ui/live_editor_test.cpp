@@ -118,7 +118,7 @@ void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
     QCOMPARE(f_->window.image().Money(), 1300);
     // No state file, no backup.
     QVERIFY(QDir(f_->dir.path()).isEmpty());
-    QVERIFY(f_->window.currentFile().isEmpty());
+    QVERIFY(f_->currentFile().isEmpty());
 }
 
 void LiveEditorTest::portIsAskedWithTheLastOneUsed() {
