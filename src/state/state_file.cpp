@@ -12,6 +12,7 @@
 #include "convert/number_text.h"
 #include "state/containers/container.h"
 #include "state/containers/recognise.h"
+#include "state/containers/regions.h"
 #include "state/containers/zsnes.h"
 #include "state/file_safety.h"
 
@@ -22,41 +23,41 @@ using containers::Detection;
 using containers::Kind;
 using file_access::File;
 
+using containers::RegionBytes;
+
 constexpr double kMoneyLimit = 16777215.0;
 
-// The names block is followed directly by the money, so both come in one read.
-static_assert(kNamesOffset + kNamesSize == kMoneyOffset);
-static_assert(LayoutOf(Region::Names).wramOffset + kNamesSize ==
-              LayoutOf(Region::Money).wramOffset);
+std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
+    const auto v = static_cast<std::uint32_t>(whole);
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+}
 
-using NamesAndMoney = std::array<std::uint8_t, kNamesSize + kMoneySize>;
-using Records = std::array<std::uint8_t, kRecordsSize>;
-
-StateImage ImageOf(const NamesAndMoney& namesAndMoney, const Records& records) {
+StateImage ImageOf(const RegionBytes& regions) {
     StateImage image;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), namesAndMoney.data() + slot * kNameFieldSize,
+        std::memcpy(image.names[slot].data(), regions.namesAndMoney.data() + slot * kNameFieldSize,
                     kNameFieldSize);
-        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
+        std::memcpy(image.records[slot].bytes.data(), regions.records.data() + slot * kRecordSize,
                     kRecordSize);
     }
-    const std::uint8_t* money = namesAndMoney.data() + kNamesSize;
+    const std::uint8_t* money = regions.namesAndMoney.data() + kNamesSize;
     image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
     image.moneyHigh = money[2];
     return image;
 }
 
-// The regions of a whole state in memory, at their work-RAM offsets.
-StateImage ImageAt(std::span<const std::uint8_t> plain, std::size_t wram) {
-    NamesAndMoney namesAndMoney{};
-    Records records{};
-    std::copy_n(
-        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Names).wramOffset),
-        namesAndMoney.size(), namesAndMoney.begin());
-    std::copy_n(
-        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Records).wramOffset),
-        records.size(), records.begin());
-    return ImageOf(namesAndMoney, records);
+RegionBytes RegionsOf(const StateImage& image, double money) {
+    RegionBytes regions;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(regions.namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
+                    kNameFieldSize);
+        std::memcpy(regions.records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
+                    kRecordSize);
+    }
+    const auto bytes = MoneyBytes(money);
+    std::copy(bytes.begin(), bytes.end(), regions.namesAndMoney.begin() + kNamesSize);
+    return regions;
 }
 
 // What the file is, from its first bytes and its size: one read.
@@ -92,12 +93,6 @@ containers::Unwrapped OpenContainer(const std::filesystem::path& path,
     }
 }
 
-std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
-    const auto v = static_cast<std::uint32_t>(whole);
-    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
-            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
-}
-
 // After a rebuild: if the file holds exactly the bytes written, its regions
 // are those of the patched state, so they need not be inflated again;
 // anything else on disk is loaded as usual.
@@ -110,7 +105,8 @@ LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uin
             const std::size_t got = file.ReadAt(0, onDisk);
             file.Close();
             if (got == written.size() && onDisk == written) {
-                return {ImageAt(state.plain, state.wramOffset), state.kind};
+                return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)),
+                        state.kind};
             }
         } else {
             file.Close();
@@ -125,17 +121,14 @@ LoadedState LoadState(const std::filesystem::path& path) {
     File file = File::Open(path, File::Mode::Read);
     const Detection found = RecogniseHeader(file);
     if (found.kind == Kind::Zsnes) {
-        NamesAndMoney namesAndMoney{};
-        Records records{};
-        file.ReadAt(kNamesOffset, namesAndMoney);
-        file.ReadAt(kRecordsOffset, records);
+        const RegionBytes regions = containers::ReadZsnesRegions(file);
         file.Close();
-        return {ImageOf(namesAndMoney, records), containers::ZsnesKind(found.variant)};
+        return {ImageOf(regions), containers::ZsnesKind(found.variant)};
     }
     std::vector<std::uint8_t> bytes = ReadWhole(file, found);
     file.Close();
     const containers::Unwrapped state = OpenContainer(path, std::move(bytes));
-    return {ImageAt(state.plain, state.wramOffset), state.kind};
+    return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)), state.kind};
 }
 
 LoadedState SaveState(const std::filesystem::path& path, const StateImage& image,
@@ -145,16 +138,7 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         throw std::out_of_range("The money \"" + std::string(moneyText) +
                                 "\" does not fit in three bytes");
     }
-    NamesAndMoney namesAndMoney{};
-    Records records{};
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
-                    kNameFieldSize);
-        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
-                    kRecordSize);
-    }
-    const auto moneyBytes = MoneyBytes(money);
-    std::copy(moneyBytes.begin(), moneyBytes.end(), namesAndMoney.begin() + kNamesSize);
+    const RegionBytes regions = RegionsOf(image, money);
 
     std::vector<std::uint8_t> bytes;
     {
@@ -163,8 +147,7 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         File file = File::Open(path, File::Mode::Update);
         const Detection found = RecogniseHeader(file);
         if (found.kind == Kind::Zsnes) {
-            file.WriteAt(kNamesOffset, std::span(namesAndMoney).first(kNamesSize));
-            file.WriteAt(kRecordsOffset, records);
+            containers::WriteZsnesNamesAndRecords(file, regions);
             file.Flush();
             file.Close();
             WriteMoney(kMoneyOffset, money, path);
@@ -174,12 +157,7 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         file.Close();
     }
     containers::Unwrapped state = OpenContainer(path, std::move(bytes));
-    std::copy(namesAndMoney.begin(), namesAndMoney.end(),
-              state.plain.begin() + static_cast<std::ptrdiff_t>(
-                                        state.wramOffset + LayoutOf(Region::Names).wramOffset));
-    std::copy(records.begin(), records.end(),
-              state.plain.begin() + static_cast<std::ptrdiff_t>(
-                                        state.wramOffset + LayoutOf(Region::Records).wramOffset));
+    containers::WriteRegions(state.plain, state.wramOffset, regions);
     const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
     ReplaceContents(path, rebuilt);
     return Reload(path, rebuilt, state);
