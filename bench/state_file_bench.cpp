@@ -28,28 +28,54 @@ using fixture::Bytes;
 
 constexpr std::int64_t kBytesTouched = kNamesSize + kMoneySize + kRecordsSize;
 
-void LoadStateBench(benchmark::State& state, const std::filesystem::path& path) {
+// Where a compressed state's benchmark puts the state it reads, and a small
+// state of the same kind: loading that one first makes the next load of the
+// measured state a first load (the core remembers the last state it opened,
+// and a save finds it there when the file is unchanged).
+struct Files {
+    std::filesystem::path state;
+    Bytes original;
+    std::filesystem::path other;  // empty for ZSNES, which keeps nothing in memory
+};
+
+void Forget(const Files& files) {
+    if (!files.other.empty()) {
+        benchmark::DoNotOptimize(LoadState(files.other));
+    }
+}
+
+void LoadStateBench(benchmark::State& state, const Files& files) {
     for (auto _ : state) {
-        LoadedState loaded = LoadState(path);
+        state.PauseTiming();
+        Forget(files);
+        state.ResumeTiming();
+        LoadedState loaded = LoadState(files.state);
         benchmark::DoNotOptimize(loaded);
     }
 }
 
-// A save ends by reading the file back, as the editor does after every save.
-void SaveStateBench(benchmark::State& state, const std::filesystem::path& path) {
-    const StateImage image = LoadState(path).image;
+// A save after a load, as in the editor. It ends by reading the file back.
+void SaveStateBench(benchmark::State& state, const Files& files) {
+    const StateImage image = LoadState(files.state).image;
     const std::string money = DecimalText(image.Money());
     for (auto _ : state) {
-        LoadedState reloaded = SaveState(path, image, money);
+        LoadedState reloaded = SaveState(files.state, image, money);
         benchmark::DoNotOptimize(reloaded);
     }
 }
 
-// What the editor does for one edit: load, then save.
-void LoadAndSaveBench(benchmark::State& state, const std::filesystem::path& path) {
+// What the editor does for one edit of a file it has not seen: load, then
+// save a changed money value.
+void LoadAndSaveBench(benchmark::State& state, const Files& files) {
+    std::int32_t step = 0;
     for (auto _ : state) {
-        const LoadedState loaded = LoadState(path);
-        LoadedState reloaded = SaveState(path, loaded.image, DecimalText(loaded.image.Money()));
+        state.PauseTiming();
+        fixture::WriteFile(files.state, files.original);
+        Forget(files);
+        state.ResumeTiming();
+        const LoadedState loaded = LoadState(files.state);
+        LoadedState reloaded =
+            SaveState(files.state, loaded.image, DecimalText(loaded.image.Money() ^ (++step & 1)));
         benchmark::DoNotOptimize(reloaded);
     }
 }
@@ -164,6 +190,11 @@ void ZlibBothBench(benchmark::State& state, const Compressed& c) {
     }
 }
 
+void Register(const std::string& name, void (*bench)(benchmark::State&, const Files&),
+              const Files& files) {
+    benchmark::RegisterBenchmark(name.c_str(), bench, files)->Unit(benchmark::kMicrosecond);
+}
+
 void Register(const std::string& name,
               void (*bench)(benchmark::State&, const std::filesystem::path&),
               const std::filesystem::path& path) {
@@ -205,16 +236,21 @@ int main(int argc, char** argv) {
     const auto retroarch = dir / "simcity.state";
     fixture::WriteFile(retroarch, rzip.file);
 
-    Register("ZSNES/LoadState/state_275291B", LoadStateBench, realistic);
-    Register("ZSNES/SaveState/state_275291B", SaveStateBench, realistic);
+    const auto small = dir / "small.000";
+    fixture::WriteFile(small, fixture::Gzip(fixture::Snapshot(fixture::Wram(3))));
+
+    const Files zsnes{realistic, fixture::ReadFile(realistic), {}};
+    Register("ZSNES/LoadState/state_275291B", LoadStateBench, zsnes);
+    Register("ZSNES/SaveState/state_275291B", SaveStateBench, zsnes);
     Register("ZSNES/InPlace/state_275291B", ZsnesInPlaceBench, realistic);
     Register("ZSNES/InPlace/sparse_1GiB", ZsnesInPlaceBench, huge);
     for (const auto& [label, path, c] : {std::tuple{"Snes9x_gzip", snes9x, &gzip},
                                          std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip}}) {
         const std::string prefix = std::string(label) + "/";
-        Register(prefix + "editor/LoadState", LoadStateBench, path);
-        Register(prefix + "editor/SaveState", SaveStateBench, path);
-        Register(prefix + "editor/LoadAndSave", LoadAndSaveBench, path);
+        const Files files{path, c->file, small};
+        Register(prefix + "editor/LoadState", LoadStateBench, files);
+        Register(prefix + "editor/SaveState", SaveStateBench, files);
+        Register(prefix + "editor/LoadAndSave", LoadAndSaveBench, files);
         Register(prefix + "zlib/Inflate", ZlibInflateBench, *c);
         Register(prefix + "zlib/Deflate", ZlibDeflateBench, *c);
         Register(prefix + "zlib/InflateAndDeflate", ZlibBothBench, *c);

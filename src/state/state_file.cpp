@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -84,6 +86,54 @@ std::vector<std::uint8_t> ReadWhole(File& file, const Detection& found) {
     return bytes;
 }
 
+LoadedState LoadedOf(const containers::Unwrapped& state) {
+    return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)), state.kind};
+}
+
+// The last state opened in memory and the file bytes it came from. A save
+// re-reads the file; when its bytes are those (compared in full), what they
+// hold is known and need not be inflated again, and a load after a save
+// finds the bytes it wrote. Bytes alone decide, so a stale entry can only
+// cost a comparison.
+class LastOpened {
+public:
+    std::optional<LoadedState> Look(const std::vector<std::uint8_t>& file) {
+        const std::lock_guard lock(mutex_);
+        if (state_ && file == file_) {
+            return LoadedOf(*state_);
+        }
+        return std::nullopt;
+    }
+
+    // Hands the state over to be patched: it is no longer kept.
+    std::optional<containers::Unwrapped> Take(const std::vector<std::uint8_t>& file) {
+        const std::lock_guard lock(mutex_);
+        std::optional<containers::Unwrapped> taken;
+        if (state_ && file == file_) {
+            taken = std::move(state_);
+        }
+        state_.reset();
+        file_.clear();
+        return taken;
+    }
+
+    void Keep(std::vector<std::uint8_t> file, containers::Unwrapped state) {
+        const std::lock_guard lock(mutex_);
+        file_ = std::move(file);
+        state_ = std::move(state);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::uint8_t> file_;
+    std::optional<containers::Unwrapped> state_;
+};
+
+LastOpened& Cache() {
+    static LastOpened cache;
+    return cache;
+}
+
 containers::Unwrapped OpenContainer(const std::filesystem::path& path,
                                     std::vector<std::uint8_t> bytes) {
     try {
@@ -97,7 +147,7 @@ containers::Unwrapped OpenContainer(const std::filesystem::path& path,
 // are those of the patched state, so they need not be inflated again;
 // anything else on disk is loaded as usual.
 LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uint8_t>& written,
-                   const containers::Unwrapped& state) {
+                   containers::Unwrapped state) {
     {
         File file = File::Open(path, File::Mode::Read);
         if (file.StatusAtOpen().size == written.size()) {
@@ -105,8 +155,9 @@ LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uin
             const std::size_t got = file.ReadAt(0, onDisk);
             file.Close();
             if (got == written.size() && onDisk == written) {
-                return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)),
-                        state.kind};
+                LoadedState loaded = LoadedOf(state);
+                Cache().Keep(std::move(onDisk), std::move(state));
+                return loaded;
             }
         } else {
             file.Close();
@@ -127,8 +178,15 @@ LoadedState LoadState(const std::filesystem::path& path) {
     }
     std::vector<std::uint8_t> bytes = ReadWhole(file, found);
     file.Close();
-    const containers::Unwrapped state = OpenContainer(path, std::move(bytes));
-    return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)), state.kind};
+    if (std::optional<LoadedState> known = Cache().Look(bytes)) {
+        return std::move(*known);
+    }
+    std::vector<std::uint8_t> kept = bytes;
+    std::optional<containers::Unwrapped> known = Cache().Take(bytes);
+    containers::Unwrapped state = known ? std::move(*known) : OpenContainer(path, std::move(bytes));
+    LoadedState loaded = LoadedOf(state);
+    Cache().Keep(std::move(kept), std::move(state));
+    return loaded;
 }
 
 LoadedState SaveState(const std::filesystem::path& path, const StateImage& image,
@@ -156,11 +214,12 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         bytes = ReadWhole(file, found);
         file.Close();
     }
-    containers::Unwrapped state = OpenContainer(path, std::move(bytes));
+    std::optional<containers::Unwrapped> known = Cache().Take(bytes);
+    containers::Unwrapped state = known ? std::move(*known) : OpenContainer(path, std::move(bytes));
     containers::WriteRegions(state.plain, state.wramOffset, regions);
     const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
     ReplaceContents(path, rebuilt);
-    return Reload(path, rebuilt, state);
+    return Reload(path, rebuilt, std::move(state));
 }
 
 void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path& path) {

@@ -14,7 +14,11 @@ constexpr std::size_t kWram = 0x20000;
 constexpr std::size_t kZsnesWram = 0xC13;
 
 void Append(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    // One byte at a time: GCC 12 at -O3 warns (wrongly) about a range
+    // insert into an empty vector.
+    for (const char c : text) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
 }
 
 void Append(Bytes& out, const Bytes& bytes) {

@@ -196,6 +196,35 @@ TEST(StateFileContainersTest, RealSnes9xStatesKeepEveryByteOutsideTheRegions) {
     }
 }
 
+// The file may change between load and save (the player confirms saving
+// over a newer state): the save rebuilds what is on disk, never the state as
+// it was loaded, and a load reads what is on disk, never the state as saved.
+TEST(StateFileContainersTest, LoadAndSaveAlwaysWorkOnWhatIsOnDisk) {
+    TempDir dir;
+    const fs::path path = dir / "game.000";
+    const StateImage older = fixture::RandomImage(95);
+    const StateImage newer = fixture::RandomImage(96);
+    Bytes olderWram = fixture::Wram(95);
+    PutImage(olderWram, 0, older, 100);
+    Bytes newerWram = fixture::Wram(96);
+    PutImage(newerWram, 0, newer, 200);
+    const Bytes olderFile = fixture::Gzip(fixture::Snapshot(olderWram));
+    const Bytes newerSnapshot = fixture::Snapshot(newerWram);
+
+    WriteFile(path, olderFile);
+    const StateImage edited = fixture::RandomImage(97);
+    EXPECT_EQ(LoadState(path).image, WithMoney(older, 100));
+
+    WriteFile(path, fixture::Gzip(newerSnapshot));
+    EXPECT_EQ(SaveState(path, edited, "5").image, WithMoney(edited, 5));
+    Bytes expected = newerSnapshot;
+    PutImage(expected, WramIn(newerSnapshot, newerWram), edited, 5);
+    EXPECT_EQ(fixture::Gunzip(ReadFile(path)), expected);
+
+    WriteFile(path, olderFile);
+    EXPECT_EQ(LoadState(path).image, WithMoney(older, 100));
+}
+
 // A rebuilt state replaces the file all or nothing: whichever step fails,
 // the player's file is as it was and nothing is left beside it.
 TEST(StateFileContainersTest, AFailedRebuildLeavesTheFileUntouched) {
