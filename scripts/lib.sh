@@ -23,7 +23,19 @@ tessaril_install_packages() {
 }
 
 # What building and running the editor needs.
-TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation zlib1g-dev)
+# fonts-liberation gives the window its Arial metrics; fonts-dejavu-core a plain
+# sans-serif for message boxes and dialogs, which otherwise fall back to monospace
+# on a minimal system.
+TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev zlib1g-dev
+    fonts-liberation fonts-dejavu-core)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)
+
+# What the end-to-end test of the live link runs: the real RetroArch with a
+# SNES core, started headless.
+TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance)
+
+# What the Windows leg of the tests needs: the MinGW-w64 cross compiler,
+# zlib for it, GoogleTest's sources (built for the target) and Wine.
+TESSARIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64)

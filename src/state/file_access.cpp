@@ -27,6 +27,16 @@ StateFileError::StateFileError(std::filesystem::path path, std::string action, s
       reason_(std::move(reason)) {}
 
 namespace file_access {
+
+std::filesystem::path FinalPath(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) || error) {
+        return path;
+    }
+    std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? path : resolved;
+}
+
 namespace {
 
 // The editor runs on one thread, and so do the tests that set these.

@@ -116,6 +116,11 @@ File CreateTemporaryBeside(const std::filesystem::path& target);
 // rename itself is made durable where the system allows.
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The file that path stands for once symbolic links are followed: path
+// itself when it is no link (or nothing is there), else the file at the end
+// of the links, which a replacement must take the place of.
+std::filesystem::path FinalPath(const std::filesystem::path& path);
+
 // Removes a file, if it is there; never throws. For cleaning up temporary
 // files on the way out of a failure.
 void RemoveQuietly(const std::filesystem::path& path) noexcept;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -248,7 +249,10 @@ File CreateTemporaryBeside(const std::filesystem::path& target) {
     if (seam::Fails(testing::Fault::CreateFails)) {
         Fail(folder, "create", EACCES);
     }
-    std::string name = (folder / target.filename()).native() + ".XXXXXX.tmp";
+    // The name must stay within what a folder entry can hold (255 bytes).
+    std::string base = target.filename().native();
+    base.resize(std::min<std::size_t>(base.size(), 200));
+    std::string name = (folder / base).native() + ".XXXXXX.tmp";
     seam::Count(Call::Open);
     const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
     if (fd < 0) {

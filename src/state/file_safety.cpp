@@ -102,19 +102,31 @@ void MakeBackup(const std::filesystem::path& state) {
 }
 
 void ReplaceContents(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-    // Opening the target first proves it is there and a file, and gives the
-    // permissions the new content keeps.
-    File original = File::Open(target, File::Mode::Read);
-    File replacement = file_access::CreateTemporaryBeside(target);
-    const std::filesystem::path temporary = replacement.path();
-    OnTemporary(temporary, target, [&] {
-        replacement.WriteAt(0, bytes);
-        replacement.CopyPermissionsFrom(original);
-        replacement.Flush();
-        replacement.Close();
-        original.Close();
-        file_access::Replace(temporary, target);
-    });
+    // A state reached through a symbolic link is replaced where it lives;
+    // the link stays a link.
+    const std::filesystem::path file = file_access::FinalPath(target);
+    try {
+        // Opening the file for writing first proves it is there, a file, and
+        // one this user may change (a read-only state is refused as an
+        // in-place write would refuse it), and gives the permissions the
+        // new content keeps.
+        File original = File::Open(file, File::Mode::Update);
+        File replacement = file_access::CreateTemporaryBeside(file);
+        const std::filesystem::path temporary = replacement.path();
+        OnTemporary(temporary, target, [&] {
+            replacement.WriteAt(0, bytes);
+            replacement.CopyPermissionsFrom(original);
+            replacement.Flush();
+            replacement.Close();
+            original.Close();
+            file_access::Replace(temporary, file);
+        });
+    } catch (const StateFileError& error) {
+        if (error.path() == file && file != target) {
+            throw StateFileError(target, error.action(), error.reason());
+        }
+        throw;
+    }
 }
 
 }  // namespace tessaril

@@ -38,9 +38,10 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& state);
 // folder when it cannot take a new file) and the system's reason.
 void MakeBackup(const std::filesystem::path& state);
 
-// Replaces the content of the existing file target with bytes: a new file
-// beside it, written, flushed to disk, given target's permissions, then
-// renamed over it. All or nothing: on any failure target is as it was and
+// Replaces the content of the existing file target, which this user may
+// write, with bytes: a new file beside it, written, flushed to disk, given
+// target's permissions, then renamed over it (over the file a symbolic link
+// leads to, when target is one). All or nothing: on any failure target is as it was and
 // no temporary file is left. Throws StateFileError naming target, or its
 // folder when the folder cannot take a new file.
 void ReplaceContents(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "ui/frm_editor.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +15,20 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTime>
+#include <QTimer>
 #include <QValidator>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -27,8 +36,13 @@
 #include "convert/experience.h"
 #include "convert/name_text.h"
 #include "convert/number_text.h"
+#include "live/live_session.h"
+#include "state/file_safety.h"
 #include "state/state_file.h"
 #include "ui/frm_about.h"
+#include "ui/path_text.h"
+#include "ui/state_folders.h"
+#include "ui/tab_strip_accessible.h"
 #include "ui/twips.h"
 
 namespace tessaril::ui {
@@ -113,15 +127,63 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+// The editor's settings, whatever the application object is named.
+QSettings EditorSettings() {
+    return QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor"));
+}
+
+// The settings key of the folder of the last state opened or saved.
+constexpr auto kLastFolderKey = "openDialog/lastFolder";
+
+// The time in the player's own form, to the second (two saves in a minute
+// must read differently), without the zone name.
+QString LocalTimeText(const QTime& time) {
+    const QLocale locale = QLocale::system();
+    QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '));
+    parts.removeIf([](const QString& part) { return part.startsWith(QLatin1Char('t')); });
+    return locale.toString(time, parts.join(QLatin1Char(' ')));
+}
+
+bool IsFolder(const QString& path) {
+    return QFileInfo(path).isDir();
 }
 
 QString Reason(const std::exception& error) {
     if (const auto* fileError = dynamic_cast<const StateFileError*>(&error)) {
-        return QString::fromLocal8Bit(fileError->reason());
+        return QString::fromUtf8(fileError->reason());
     }
     return QString::fromStdString(error.what());
+}
+
+// The message for a state file that could not be loaded or saved (doing is
+// "loaded" or "saved").
+QString FileFailure(const std::filesystem::path& path, const std::exception& error,
+                    const QString& doing) {
+    if (dynamic_cast<const UnsupportedStateError*>(&error) != nullptr) {
+        QString finding = Reason(error);
+        while (finding.endsWith(QLatin1Char('.'))) {
+            finding.chop(1);
+        }
+        return QCoreApplication::translate("FrmEditor",
+                                           "%1 is not a save state this editor can edit: %2.")
+            .arg(DisplayPath(path), finding);
+    }
+    return QCoreApplication::translate("FrmEditor", "The state file %1 could not be %2.\n\n%3")
+        .arg(DisplayPath(path), doing, Reason(error));
+}
+
+// One step of the file work that failed, for a message: "Could not rename
+// /a/b.zs1.bak: Is a directory".
+QString FailedStep(const std::exception& error) {
+    const auto* fileError = dynamic_cast<const StateFileError*>(&error);
+    if (fileError == nullptr) {
+        return QString::fromStdString(error.what());
+    }
+    const QString action = fileError->action() == "status"
+                               ? QStringLiteral("look at")
+                               : QString::fromStdString(fileError->action());
+    return QCoreApplication::translate("FrmEditor", "Could not %1 %2: %3")
+        .arg(action, DisplayPath(fileError->path()), Reason(error));
 }
 
 // A box never holds a zero character: text given to it stops before the first.
@@ -139,6 +201,56 @@ QFont WindowFont() {
 
 }  // namespace
 
+// The status bar's one line. The file name in it is elided in the middle when
+// the line is too long, so that what follows the name (the kind, the time)
+// always shows; the whole line stays the label's accessible name.
+class StatusLabel : public QLabel {
+public:
+    explicit StatusLabel(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);  // a file name is shown as it is
+        // The line never widens the window: it elides instead.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setIndent(4);
+    }
+
+    // The line is pieces joined by the file name.
+    void setLine(const QStringList& pieces, const QString& name) {
+        pieces_ = pieces;
+        name_ = name;
+        refresh();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        refresh();
+    }
+
+private:
+    void refresh() {
+        const QString full = pieces_.join(name_);
+        QString shown = full;
+        const QFontMetrics metrics(font());
+        const int room = contentsRect().width() - indent();
+        const auto names = pieces_.size() - 1;
+        if (names > 0 && room > 0 && metrics.horizontalAdvance(full) > room) {
+            const int rest = metrics.horizontalAdvance(pieces_.join(QString()));
+            const int each = std::max(0, (room - rest) / int(names));
+            shown = pieces_.join(metrics.elidedText(name_, Qt::ElideMiddle, each));
+        }
+        setText(shown);
+        if (accessibleName() != full) {
+            setAccessibleName(full);
+            // Said outright: not every Qt version reports a new name by itself.
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+
+    QStringList pieces_;
+    QString name_;
+};
+
 FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     : QMainWindow(parent),
       ownPrompts_(prompts == nullptr ? std::make_unique<UserPrompts>() : nullptr),
@@ -151,9 +263,12 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     setWindowIcon(icon);
     setFont(WindowFont());
     setAcceptDrops(true);
+    InstallTabStripAccessibility();  // before the tab strip is made
 
     buildMenus();
     buildControls();
+    buildStatusBar();
+    buildTabShortcuts();
     wireRules();
     // The client area has a fixed size; the window fits itself around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -174,6 +289,10 @@ void FrmEditor::buildMenus() {
     saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
+
+    QAction* connectLive =
+        file->addAction(tr("&Connect to RetroArch\u2026"), this, &FrmEditor::fileConnect);
+    connectLive->setObjectName(QStringLiteral("mnuFileConnect"));
 
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -257,6 +376,51 @@ void FrmEditor::buildControls() {
     moneyBox_ = box("txtLuc");
 }
 
+void FrmEditor::buildStatusBar() {
+    // Below the client area, which keeps its size and every control its place.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbrStatus"));
+    bar->setSizeGripEnabled(false);
+    status_ = new StatusLabel(bar);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    bar->addWidget(status_, 1);
+
+    savedTimer_ = new QTimer(this);
+    savedTimer_->setObjectName(QStringLiteral("tmrSavedMessage"));
+    savedTimer_->setSingleShot(true);
+    savedTimer_->setInterval(kSavedMessageMs);
+    connect(savedTimer_, &QTimer::timeout, this, &FrmEditor::showStateStatus);
+}
+
+void FrmEditor::buildTabShortcuts() {
+    // Desktop tab strips switch pages with these keys from anywhere in the
+    // window, not only while the strip has focus.
+    struct TabKeys {
+        const char* name;
+        int step;
+        QList<QKeySequence> keys;
+    };
+    const TabKeys rows[] = {
+        {"actNextPlayer", 1, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}},
+        {"actPreviousPlayer", -1, {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}},
+    };
+    for (const TabKeys& row : rows) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcuts(row.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int step = row.step;
+        connect(action, &QAction::triggered, this, [this, step] { selectTabBy(step); });
+        addAction(action);
+    }
+}
+
+void FrmEditor::selectTabBy(int step) {
+    const int count = tabs_->count();
+    // The same as a click on that tab: the selection changes, which refills.
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+}
+
 void FrmEditor::wireRules() {
     for (const FieldRule& rule : kFieldRules) {
         const QString name = QString::fromLatin1(rule.control.data(), rule.control.size());
@@ -273,14 +437,25 @@ void FrmEditor::wireRules() {
         connect(edit, &QLineEdit::textChanged, this, [this, &rule] { runRule(rule); });
     }
 
-    // A click on a tab shows its character, also on the tab already selected;
-    // a click on another tab arrives as a change of the selection.
+    // A click on another tab arrives as a change of the selection; a click
+    // on the tab already selected is seen by eventFilter.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowSelectedCharacter(); });
-    connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index == tabs_->currentIndex()) {
+    tabs_->tabBar()->installEventFilter(this);
+}
+
+bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == tabs_->tabBar()) {
+        // Only a left click is a click: the tab bar ignores the other buttons
+        // for selecting, so they must not refill either.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int index = tabs_->tabBar()->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index >= 0 && index == tabs_->currentIndex()) {
             ShowSelectedCharacter();
         }
-    });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QLineEdit* FrmEditor::box(std::string_view control) const {
@@ -383,108 +558,316 @@ void FrmEditor::ShowSelectedCharacter() {
 }
 
 bool FrmEditor::loadFile(const QString& path) {
-    std::optional<StateImage> loaded;
-    QString reason;
+    return loadFile(PathFromQt(path));
+}
+
+bool FrmEditor::loadFile(const std::filesystem::path& path) {
+    std::optional<LoadedState> loaded;
+    std::optional<FileStamp> stamp;
+    QString failure;
     {
         BusyCursor busy;
         try {
-            loaded = LoadState(ToPath(path)).image;
+            // The stamp before the read: a change in between shows at Save.
+            stamp = TakeStamp(path);
+            loaded = LoadState(path);
         } catch (const std::exception& error) {
-            reason = Reason(error);
+            failure = FileFailure(path, error, tr("loaded"));
         }
     }
     if (!loaded) {
-        prompts_->showError(this, tr("The state file %1 could not be loaded.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(path), reason));
+        prompts_->showError(this, failure);
         return false;
     }
 
-    image_ = *loaded;
+    endLive();
+    image_ = loaded->image;
+    kind_ = QString::fromStdString(loaded->kind);
     currentFile_ = path;
-    loadedStamp_ = stampOf(path);
+    loadedStamp_ = stamp;
     SetBoxText(moneyBox_, QString::number(image_.Money()));
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
+    showStateStatus();
+    rememberFolder();
     return true;
 }
 
 void FrmEditor::fileLoad() {
-    const QString picked = prompts_->pickStateFile(this, currentFile_);
+    const FolderBases bases = CurrentFolderBases();
+    const QStringList candidates = EmulatorStateFolders(kEmulatorFolders, CurrentPlatform(), bases);
+    OpenDialogRequest request;
+    request.sidebarFolders = ExistingFolders(candidates, IsFolder);
+    if (!currentFile_.empty() && IsFolder(QtFromPath(currentFile_.parent_path()))) {
+        request.start = QtFromPath(currentFile_);  // its folder, its name filled in
+    } else {
+        request.start =
+            StartFolder(EditorSettings().value(QLatin1String(kLastFolderKey)).toString(),
+                        candidates, bases.home, IsFolder);
+    }
+    const QString picked = prompts_->pickStateFile(this, request);
     if (!picked.isEmpty()) {
         loadFile(picked);
     }
 }
 
 void FrmEditor::fileSave() {
-    if (!saveAction_->isEnabled() || currentFile_.isEmpty()) {
+    if (live_ && saveAction_->isEnabled()) {
+        saveLive();
         return;
     }
-    if (!confirmOverwriteIfChanged() || !backUpBeforeFirstSave()) {
+    if (!saveAction_->isEnabled() || currentFile_.empty()) {
         return;
     }
-    std::optional<StateImage> reloaded;
-    QString reason;
+    std::optional<FileStamp> now;
+    try {
+        now = TakeStamp(currentFile_);
+    } catch (const std::exception& error) {
+        showStateStatus();
+        prompts_->showError(this, FileFailure(currentFile_, error, tr("saved")));
+        return;
+    }
+    // A file that has gone is no question: the save reports it.
+    bool backedUp = false;
+    if (now && (!confirmOverwriteIfChanged(*now) || !backUpBeforeFirstSave(backedUp))) {
+        return;
+    }
+
+    std::optional<LoadedState> reloaded;
+    QString failure;
     {
         BusyCursor busy;
         try {
-            reloaded =
-                SaveState(ToPath(currentFile_), image_, moneyBox_->text().toStdString()).image;
+            reloaded = SaveState(currentFile_, image_, moneyBox_->text().toStdString());
         } catch (const std::exception& error) {
-            reason = Reason(error);
+            failure = FileFailure(currentFile_, error, tr("saved"));
         }
     }
     if (!reloaded) {
-        prompts_->showError(this, tr("The state file %1 could not be saved.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(currentFile_), reason));
+        showStateStatus();  // an earlier "Saved" must not linger past a failure
+        prompts_->showError(this, failure);
         return;
     }
     // The fields keep what they show; the image and the money follow the file.
-    image_ = *reloaded;
-    loadedStamp_ = stampOf(currentFile_);
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
-}
-
-FrmEditor::DiskStamp FrmEditor::stampOf(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {};
+    image_ = reloaded->image;
+    kind_ = QString::fromStdString(reloaded->kind);
+    try {
+        loadedStamp_ = TakeStamp(currentFile_);
+    } catch (const std::exception&) {
+        loadedStamp_.reset();  // unknown: the next save asks
     }
-    return {true, info.size(), info.lastModified()};
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    showSavedStatus(backedUp);
+    rememberFolder();
 }
 
-bool FrmEditor::confirmOverwriteIfChanged() {
-    const DiskStamp now = stampOf(currentFile_);
-    // A file that has gone is not a question: the save reports it.
-    if (!now.exists || now == loadedStamp_) {
+void FrmEditor::showStateStatus() {
+    savedTimer_->stop();
+    if (currentFile_.empty()) {
+        status_->setLine({}, {});
+        status_->setToolTip({});
+        return;
+    }
+    const QString kind = kind_.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + kind_;
+    status_->setLine({QString(), kind}, DisplayName(currentFile_));
+    status_->setToolTip(DisplayPath(currentFile_));
+}
+
+void FrmEditor::showSavedStatus(bool backedUp) {
+    const QString time = LocalTimeText(QTime::currentTime());
+    QStringList pieces{tr("Saved "), tr(" at %1").arg(time)};
+    if (backedUp) {
+        // The backup is the state's own name with ".bak" added.
+        pieces.last() += tr("; the original is kept as ");
+        pieces << QStringLiteral(".bak");
+    }
+    status_->setLine(pieces, DisplayName(currentFile_));
+    status_->setToolTip(DisplayPath(currentFile_));
+    // A status bar is not read out by itself: tell screen readers.
+    QAccessibleEvent alert(status_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    savedTimer_->start();
+}
+
+void FrmEditor::rememberFolder() const {
+    EditorSettings().setValue(QLatin1String(kLastFolderKey),
+                              QtFromPath(currentFile_.parent_path()));
+}
+
+bool FrmEditor::confirmOverwriteIfChanged(const FileStamp& now) {
+    if (loadedStamp_ && now == *loadedStamp_) {
         return true;
     }
     return prompts_->confirm(this,
                              tr("The file %1 has changed on disk since it was loaded. "
                                 "Save your edits into it anyway?")
-                                 .arg(QFileInfo(currentFile_).fileName()),
+                                 .arg(DisplayName(currentFile_)),
                              tr("Save"));
 }
 
-bool FrmEditor::backUpBeforeFirstSave() {
-    const QString key = QFileInfo(currentFile_).absoluteFilePath();
-    if (backedUp_.contains(key) || !QFileInfo::exists(currentFile_)) {
+bool FrmEditor::backUpBeforeFirstSave(bool& backedUp) {
+    if (backedUp_.contains(currentFile_)) {
         return true;
     }
-    const QString backup = currentFile_ + QStringLiteral(".bak");
-    std::error_code error;
-    std::filesystem::copy_file(ToPath(currentFile_), ToPath(backup),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) {
-        backedUp_.insert(key);
+    QString step;
+    {
+        BusyCursor busy;
+        try {
+            MakeBackup(currentFile_);
+        } catch (const std::exception& error) {
+            step = FailedStep(error);
+        }
+    }
+    if (step.isEmpty()) {
+        backedUp_.insert(currentFile_);
+        backedUp = true;
         return true;
     }
-    return prompts_->confirm(
-        this,
-        tr("The backup %1 could not be written.\n\n%2\n\n"
-           "Save without a backup?")
-            .arg(QDir::toNativeSeparators(backup), QString::fromLocal8Bit(error.message())),
-        tr("Save"));
+    return prompts_->confirm(this,
+                             tr("The backup %1 could not be written.\n\n%2\n\n"
+                                "Save without a backup?")
+                                 .arg(DisplayPath(BackupPathOf(currentFile_)), step),
+                             tr("Save"));
+}
+
+namespace {
+
+// The port asked for last, offered by the next connect.
+constexpr auto kPortSetting = "retroarch/port";
+
+// What the player knows the game's bytes as: "Player #2 Level", "Luc".
+QString DescribeGameByte(std::uint32_t address) {
+    const auto within = [&](Region region) {
+        const RegionLayout& layout = LayoutOf(region);
+        return address >= layout.wramOffset && address - layout.wramOffset < layout.size;
+    };
+    if (within(Region::Money)) {
+        return QStringLiteral("Luc");
+    }
+    if (within(Region::Names)) {
+        return QStringLiteral("Player #%1 Name")
+            .arg((address - LayoutOf(Region::Names).wramOffset) / kNameFieldSize + 1);
+    }
+    const std::uint32_t offset = address - LayoutOf(Region::Records).wramOffset;
+    const QString player = QStringLiteral("Player #%1 ").arg(offset / kRecordSize + 1);
+    const std::uint32_t inRecord = offset % kRecordSize;
+    for (const FieldLayout& field : kRecordLayout) {
+        if (inRecord < field.offset || inRecord >= field.offset + field.width) {
+            continue;
+        }
+        if (field.field == Field::ExpHigh || field.field == Field::ExpLow) {
+            return player + QStringLiteral("Exp");
+        }
+        for (const FieldRule& rule : kFieldRules) {
+            if (rule.field == field.field || rule.copy == field.field) {
+                return player + QString::fromLatin1(rule.accessibleName.data(),
+                                                    qsizetype(rule.accessibleName.size()));
+            }
+        }
+    }
+    return player + QStringLiteral("data");
+}
+
+QString DescribeGameBytes(const std::vector<std::uint32_t>& addresses) {
+    QStringList names;
+    for (const std::uint32_t address : addresses) {
+        const QString name = DescribeGameByte(address);
+        if (!names.contains(name)) {
+            names << name;
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void FrmEditor::fileConnect() {
+    QSettings settings = EditorSettings();
+    const int remembered = settings.value(kPortSetting, live::kDefaultPort).toInt();
+    const int port = prompts_->askRetroArchPort(
+        this, remembered > 0 && remembered <= 65535 ? remembered : live::kDefaultPort);
+    if (port <= 0 || port > 65535) {
+        return;
+    }
+    settings.setValue(kPortSetting, port);
+    connectLive(static_cast<std::uint16_t>(port));
+}
+
+bool FrmEditor::connectLive(std::uint16_t port) {
+    auto session = std::make_unique<live::LiveSession>(port);
+    std::optional<StateImage> image;
+    QString reason;
+    {
+        BusyCursor busy;
+        try {
+            image = session->Connect();
+        } catch (const live::LiveError& error) {
+            reason = QString::fromStdString(error.what());
+        }
+    }
+    if (!image) {
+        prompts_->showError(this,
+                            tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
+        return false;
+    }
+
+    // Filled as a loaded state fills the window; no file is written from now on.
+    live_ = std::move(session);
+    image_ = *image;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    panel_->setEnabled(true);
+    saveAction_->setEnabled(true);
+    ShowSelectedCharacter();
+    statusBar()->showMessage(tr("Live: RetroArch %1 \u2014 %2")
+                                 .arg(QString::fromStdString(live_->game().version),
+                                      QString::fromStdString(live_->game().content)));
+    return true;
+}
+
+void FrmEditor::saveLive() {
+    const auto overwrite = [this](const std::vector<std::uint32_t>& conflicts) {
+        QApplication::restoreOverrideCursor();  // the question is no busy time
+        const bool yes = prompts_->confirm(
+            this,
+            tr("The game has changed %1 since the editor read it, and your edits change it "
+               "too. Write your edits over the game's values?")
+                .arg(DescribeGameBytes(conflicts)),
+            tr("Write"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return yes;
+    };
+    std::optional<StateImage> written;
+    QString reason;
+    bool failed = false;
+    {
+        BusyCursor busy;
+        try {
+            written = live_->Save(image_, moneyBox_->text().toStdString(), overwrite);
+        } catch (const live::LiveError& error) {
+            reason = QString::fromStdString(error.what());
+            failed = true;
+        }
+    }
+    if (failed) {
+        prompts_->showError(this,
+                            tr("Your edits could not be written into the game.\n\n%1").arg(reason));
+        return;
+    }
+    if (!written) {
+        return;  // the player kept the game's values; the edits stay in the window
+    }
+    // As after saving a file: the fields keep what they show, the image and
+    // the money follow the game.
+    image_ = *written;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+}
+
+void FrmEditor::endLive() {
+    if (live_) {
+        live_.reset();
+        statusBar()->clearMessage();
+    }
 }
 
 namespace {
@@ -498,21 +881,47 @@ QString FirstLocalFile(const QMimeData* mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// A dropped state is read, never taken: a source that honours a move would
+// delete the player's file.
+std::optional<Qt::DropAction> ReadingAction(Qt::DropActions offered) {
+    if (offered.testFlag(Qt::CopyAction)) {
+        return Qt::CopyAction;
+    }
+    if (offered.testFlag(Qt::LinkAction)) {
+        return Qt::LinkAction;
+    }
+    return std::nullopt;
+}
+
+// Accepts a drag or drop of a local file as a copy or a link; refuses
+// anything else. Returns the file accepted.
+QString AcceptAsReading(QDropEvent* event) {
+    const QString path = FirstLocalFile(event->mimeData());
+    const auto action = ReadingAction(event->possibleActions());
+    if (path.isEmpty() || !action) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(*action);
+    event->accept();
+    return path;
+}
+
 }  // namespace
 
 void FrmEditor::dragEnterEvent(QDragEnterEvent* event) {
-    if (!FirstLocalFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
+    AcceptAsReading(event);
+}
+
+void FrmEditor::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptAsReading(event);
 }
 
 void FrmEditor::dropEvent(QDropEvent* event) {
-    const QString path = FirstLocalFile(event->mimeData());
-    if (path.isEmpty()) {
-        return;
+    const QString path = AcceptAsReading(event);
+    if (!path.isEmpty()) {
+        loadFile(path);
     }
-    event->acceptProposedAction();
-    loadFile(path);
 }
 
 void FrmEditor::showAbout() {

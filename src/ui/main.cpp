@@ -1,16 +1,18 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QTextStream>
 
+#include "ui/command_line.h"
 #include "ui/frm_editor.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tessaril"));
     QApplication::setApplicationName(QStringLiteral("Tessaril Editor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
 
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 2) {
+    // QApplication has taken its own options out of argc and argv.
+    const tessaril::ui::CommandLine commandLine = tessaril::ui::ParseCommandLine(argc, argv);
+    if (!commandLine.valid) {
         QTextStream(stderr) << "Usage: tessaril-editor [STATE_FILE]\n";
         return 2;
     }
@@ -18,9 +20,8 @@ int main(int argc, char* argv[]) {
     tessaril::ui::FrmEditor window;
     window.centreOnScreen();
     window.show();
-    if (arguments.size() == 2) {
-        // Kept absolute, so that the open dialog and Save still find it.
-        window.loadFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (commandLine.stateFile) {
+        window.loadFile(*commandLine.stateFile);
     }
     return QApplication::exec();
 }

@@ -1,28 +1,81 @@
 #include "ui/user_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace tessaril::ui {
 
-QString UserPrompts::pickStateFile(QWidget* parent, const QString& current) {
-    return QFileDialog::getOpenFileName(parent, QString(), current,
-                                        QStringLiteral("Zsnes States (*.zs*)"));
+QStringList StateFileFilters() {
+    return {QStringLiteral("Zsnes States (*.zs*)"),
+            QStringLiteral("Snes9x States (*.0?? *.frz *.oops)"),
+            QStringLiteral("RetroArch States (*.state *.state?)"), QStringLiteral("All Files (*)")};
+}
+
+QString UserPrompts::pickStateFile(QWidget* parent, const OpenDialogRequest& request) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("OSdlg"));
+    // The platforms' own dialogs (GTK, the portal, Windows) ignore sidebar
+    // places, and the emulators' folders are the point of the sidebar here.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(StateFileFilters());
+    dialog.selectNameFilter(StateFileFilters().constFirst());
+
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString& folder : request.sidebarFolders) {
+        const QUrl url = QUrl::fromLocalFile(folder);
+        if (!places.contains(url)) {
+            places << url;
+        }
+    }
+    dialog.setSidebarUrls(places);
+
+    const QFileInfo start(request.start);
+    if (!request.start.isEmpty() && !start.isDir()) {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    } else {
+        dialog.setDirectory(request.start);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
 }
 
 void UserPrompts::showError(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, QStringLiteral("Tessaril Editor"), text);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaril Editor"), QString(),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
 }
 
 bool UserPrompts::confirm(QWidget* parent, const QString& text, const QString& yesText) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaril Editor"), text,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaril Editor"), QString(),
                     QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     QPushButton* yes = box.addButton(yesText, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int UserPrompts::askRetroArchPort(QWidget* parent, int current) {
+    bool ok = false;
+    const int port = QInputDialog::getInt(
+        parent, QObject::tr("Connect to RetroArch"),
+        QObject::tr("RetroArch's network command port (Settings > Network > Network Commands):"),
+        current, 1, 65535, 1, &ok);
+    return ok ? port : 0;
 }
 
 }  // namespace tessaril::ui

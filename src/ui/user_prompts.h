@@ -3,20 +3,34 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace tessaril::ui {
 
+// How File > Load's dialog opens.
+struct OpenDialogRequest {
+    QString start;               // a file to offer (its folder, its name filled in) or a folder
+    QStringList sidebarFolders;  // the emulators' state folders that exist
+};
+
+// The open dialog's filters, the default first.
+QStringList StateFileFilters();
+
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
 
-    // The state file to open, starting at current; empty when cancelled.
-    virtual QString pickStateFile(QWidget* parent, const QString& current);
+    // The state file to open; empty when cancelled.
+    virtual QString pickStateFile(QWidget* parent, const OpenDialogRequest& request);
+    // Message texts are plain text: a file name is shown as it is, whatever
+    // markup it holds.
     virtual void showError(QWidget* parent, const QString& text);
     // A yes/no question whose safe answer (No) is the default.
     virtual bool confirm(QWidget* parent, const QString& text, const QString& yesText);
+    // RetroArch's network command port, starting at current; 0 when cancelled.
+    virtual int askRetroArchPort(QWidget* parent, int current);
 };
 
 }  // namespace tessaril::ui

@@ -167,6 +167,19 @@ TEST_F(FileAccessTest, ATemporaryFileIsNewAndBesideItsTarget) {
     EXPECT_EQ(ReadFile(first.path()), (Bytes{4, 5}));
 }
 
+TEST_F(FileAccessTest, ATemporaryFileBesideALongNameStillFitsInTheFolder) {
+    TempDir dir;
+    const fs::path target = dir / (std::string(240, 'a') + ".zst");
+    try {
+        WriteFile(target, Bytes{1});
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "this system cannot hold so long a path";
+    }
+    File file = file_access::CreateTemporaryBeside(target);
+    EXPECT_EQ(file.path().parent_path(), dir.path());
+    EXPECT_EQ(file.path().filename().string().rfind(std::string(100, 'a'), 0), 0u);
+}
+
 TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileIsNamed) {
     TempDir dir;
     try {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,10 +76,14 @@ TEST_F(FileSafetyTest, AStampIsTheSameOnlyWhileTheFileIs) {
              WriteFile(path, other);
              fs::last_write_time(path, when);
          }},
-        {"the same content, a microsecond later",
+        {"the same content, a moment later (a microsecond where the library can set one)",
          [&] {
              WriteFile(path, content);
              fs::last_write_time(path, when + std::chrono::microseconds(1));
+             // MinGW's library sets and reads file times in whole seconds.
+             if (fs::last_write_time(path) == when) {
+                 fs::last_write_time(path, when + std::chrono::seconds(1));
+             }
          }},
         {"one byte more, the same time",
          [&] {
@@ -243,19 +248,70 @@ TEST_F(FileSafetyTest, ReplacedContentKeepsThePermissions) {
         fs::perms::owner_read | fs::perms::owner_write,
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
             fs::perms::others_read,
-        fs::perms::owner_read | fs::perms::group_read,  // read-only: renaming needs no write
     };
     for (const fs::perms mode : modes) {
         TempDir dir;
         WriteFile(dir / "game.state", fixture::RandomBytes(5000, 6));
         fs::permissions(dir / "game.state", mode);
+        // As the system keeps them: Windows knows only read-only or not.
+        const fs::perms kept = fs::status(dir / "game.state").permissions();
         const Bytes content = fixture::RandomBytes(7000, 7);
 
         ReplaceContents(dir / "game.state", content);
         EXPECT_EQ(ReadFile(dir / "game.state"), content);
-        EXPECT_EQ(fs::status(dir / "game.state").permissions(), mode);
+        EXPECT_EQ(fs::status(dir / "game.state").permissions(), kept);
         EXPECT_EQ(Contents(dir).size(), 1u) << "a stray file is left";
     }
+}
+
+// As an in-place write would be refused.
+TEST_F(FileSafetyTest, AFileThisUserMayNotWriteIsRefused) {
+    TempDir dir;
+    const Bytes content = fixture::RandomBytes(5000, 12);
+    WriteFile(dir / "game.state", content);
+    fs::permissions(dir / "game.state", fs::perms::owner_read | fs::perms::group_read);
+    if (std::ofstream(dir / "game.state", std::ios::app)) {
+        GTEST_SKIP() << "this user may write any file";
+    }
+    try {
+        ReplaceContents(dir / "game.state", Bytes{1, 2});
+        ADD_FAILURE() << "replaced a read-only file";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(error.path(), dir / "game.state");
+        EXPECT_EQ(error.reason(), ReasonFor(std::errc::permission_denied));
+    }
+    EXPECT_EQ(Contents(dir), (std::map<std::string, Bytes>{{"game.state", content}}));
+}
+
+TEST_F(FileSafetyTest, AStateReachedThroughALinkIsReplacedWhereItLives) {
+    TempDir dir;
+    TempDir elsewhere;
+    WriteFile(elsewhere / "game.state", fixture::RandomBytes(5000, 10));
+    fs::permissions(elsewhere / "game.state",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (!fixture::MakeSymlink(elsewhere / "game.state", dir / "game.state")) {
+        GTEST_SKIP() << "this system cannot make a symbolic link here";
+    }
+    const Bytes content = fixture::RandomBytes(6000, 11);
+    ReplaceContents(dir / "game.state", content);
+    EXPECT_TRUE(fs::is_symlink(dir / "game.state"));
+    EXPECT_EQ(ReadFile(elsewhere / "game.state"), content);
+    EXPECT_EQ(fs::status(elsewhere / "game.state").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Contents(dir).size(), 1u);
+    EXPECT_EQ(Contents(elsewhere).size(), 1u);
+
+    // A failure names the link, the name the player knows.
+    file_access::testing::InjectFault(Fault::FlushFails);
+    try {
+        ReplaceContents(dir / "game.state", Bytes{1});
+        ADD_FAILURE() << "no failure";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(error.path(), dir / "game.state");
+    }
+    file_access::testing::ClearFaults();
+    EXPECT_EQ(ReadFile(elsewhere / "game.state"), content);
+    EXPECT_EQ(Contents(elsewhere).size(), 1u);
 }
 
 TEST_F(FileSafetyTest, AFailedReplacementLeavesTheOriginalAsItWas) {

@@ -1,9 +1,12 @@
 // A shown editor window with its dialogs answered by FakePrompts, a temporary
-// folder for state files, and the steps a player takes in it.
+// folder for state files, and the steps a player takes in it. The window's
+// settings and home folder are temporary too, so no test sees the machine's
+// own emulator folders or the last folder of another test.
 #pragma once
 
 #include <QAction>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -13,8 +16,29 @@
 #include "fake_prompts.h"
 #include "state_builder.h"
 #include "ui/frm_editor.h"
+#include "ui/path_text.h"
 
 namespace tessaril::testing {
+
+// Points HOME at a folder of its own, and the settings store at one folder
+// for the whole test run, so that a second window in a test (a restart) sees
+// what the first one remembered.
+class IsolatedEnvironment {
+public:
+    IsolatedEnvironment() {
+        static QTemporaryDir settings;
+        if (!home.isValid() || !settings.isValid()) {
+            qFatal("no temporary folders");
+        }
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, settings.path());
+        }
+    }
+
+    QTemporaryDir home;
+};
 
 class EditorFixture {
 public:
@@ -42,6 +66,9 @@ public:
         return found;
     }
 
+    // The window's current file as Qt names it.
+    QString currentFile() const { return ui::QtFromPath(window.currentFile()); }
+
     const CharRecord& record(int slot) const { return window.image().records[slot - 1]; }
 
     QString stateFile(const StateImage& image, std::uint32_t money, const char* name = "a.zs1") {
@@ -55,9 +82,9 @@ public:
         action("mnuFileLoad")->trigger();
     }
 
-    void clickTab(int index) {
+    void clickTab(int index, Qt::MouseButton button = Qt::LeftButton) {
         QTabBar* bar = control<QTabWidget>("tbsOptions")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QTest::mouseClick(bar, button, {}, bar->tabRect(index).center());
     }
 
     // Replaces a box's text key by key, also for characters that have no key
@@ -71,6 +98,7 @@ public:
         }
     }
 
+    IsolatedEnvironment environment;
     QTemporaryDir dir;
     FakePrompts prompts;
     ui::FrmEditor window;

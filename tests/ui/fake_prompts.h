@@ -1,6 +1,7 @@
 // Answers the editor's dialogs in tests and remembers what it was asked.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +11,9 @@ namespace tessaril::testing {
 
 class FakePrompts : public ui::UserPrompts {
 public:
-    QString pickStateFile(QWidget*, const QString& current) override {
-        offeredFiles << current;
+    QString pickStateFile(QWidget*, const ui::OpenDialogRequest& request) override {
+        offeredFiles << request.start;
+        sidebars << request.sidebarFolders;
         return nextPick;
     }
     void showError(QWidget*, const QString& text) override { errors << text; }
@@ -20,9 +22,17 @@ public:
         return confirmAnswer;
     }
 
+    int askRetroArchPort(QWidget*, int current) override {
+        offeredPorts << current;
+        return nextPort;
+    }
+
     QString nextPick;  // what the open-file dialog returns; empty = Cancel
     bool confirmAnswer = false;
-    QStringList offeredFiles;  // the starting names the dialog was opened with
+    int nextPort = 0;  // what the port question returns; 0 = Cancel
+    QList<int> offeredPorts;
+    QStringList offeredFiles;     // where the dialog started: a file or a folder
+    QList<QStringList> sidebars;  // the emulator folders its sidebar listed
     QStringList errors;
     QStringList questions;
 };

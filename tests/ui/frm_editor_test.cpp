@@ -50,6 +50,7 @@ private slots:
     void firstFillNormalisesOutOfRangeValues();
     void showingACharacterTwiceChangesNothing();
     void editsReachOnlyTheCurrentCharacter();
+    void reclickingTheSelectedTabRefills_data();
     void reclickingTheSelectedTabRefills();
 
     void experienceBox();
@@ -130,13 +131,15 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QVERIFY(file != nullptr);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileConnect"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
+    QVERIFY(items[3]->isSeparator());
+    QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
     const QList<QAction*> bar = f_->window.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
@@ -323,12 +326,26 @@ void FrmEditorTest::editsReachOnlyTheCurrentCharacter() {
     QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Zed"));
 }
 
+void FrmEditorTest::reclickingTheSelectedTabRefills_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("left click refills") << Qt::LeftButton << QStringLiteral("0");
+    // Other buttons do not select a tab, so they do not refill it either.
+    QTest::newRow("right click does not") << Qt::RightButton << QStringLiteral("abc");
+    QTest::newRow("middle click does not") << Qt::MiddleButton << QStringLiteral("abc");
+}
+
 void FrmEditorTest::reclickingTheSelectedTabRefills() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, shown);
     f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 0));
     f_->type("txtStr", QStringLiteral("abc"));
     QCOMPARE(f_->record(1).Get(Field::Str), 0);
+    f_->clickTab(0, button);
+    QCOMPARE(f_->control("txtStr")->text(), shown);
+    f_->clickTab(1, button);
+    QCOMPARE(f_->window.currentSlot(), button == Qt::LeftButton ? 2 : 1);
     f_->clickTab(0);
-    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("0"));
     // Keyboard changes of the tab refill as well.
     f_->control<QTabWidget>("tbsOptions")->tabBar()->setFocus();
     QTest::keyClick(f_->control<QTabWidget>("tbsOptions")->tabBar(), Qt::Key_Right);
@@ -509,8 +526,9 @@ void FrmEditorTest::dialogOffersTheCurrentFile() {
     f_->loadThroughMenu(first);
     f_->action("mnuFileSave")->trigger();
     f_->loadThroughMenu(second);
-    QCOMPARE(f_->prompts.offeredFiles, QStringList({QString(), first}));
-    QCOMPARE(f_->window.currentFile(), second);
+    // The first time: home, as nothing is remembered and no emulator folder exists.
+    QCOMPARE(f_->prompts.offeredFiles, QStringList({QDir::homePath(), first}));
+    QCOMPARE(f_->currentFile(), second);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("2"));
 }
 
@@ -532,7 +550,7 @@ void FrmEditorTest::failedLoadIsReportedAndChangesNothing() {
     QVERIFY(!QFile::exists(missing));
     QVERIFY(!f_->action("mnuFileSave")->isEnabled());
     QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
-    QVERIFY(f_->window.currentFile().isEmpty());
+    QVERIFY(f_->currentFile().isEmpty());
 
     // After a load: image, fields, money and current file all stay.
     const QString good = f_->stateFile(testing::CanonicalImage(), 777);
@@ -546,7 +564,7 @@ void FrmEditorTest::failedLoadIsReportedAndChangesNothing() {
     QCOMPARE(f_->window.image(), edited);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("5"));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("888"));
-    QCOMPARE(f_->window.currentFile(), good);
+    QCOMPARE(f_->currentFile(), good);
     QVERIFY(f_->action("mnuFileSave")->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }

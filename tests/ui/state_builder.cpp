@@ -34,11 +34,16 @@ StateImage CanonicalImage() {
 }
 
 void WriteStateFile(const QString& path, const StateImage& image, std::uint32_t money) {
+    WriteStateFile(ToPath(path), image, money);
+}
+
+void WriteStateFile(const std::filesystem::path& path, const StateImage& image,
+                    std::uint32_t money) {
     fixture::StateBuilder state(1);
     for (int slot = 1; slot <= static_cast<int>(kSlotCount); ++slot) {
         state.Name(slot, image.names[slot - 1]).Record(slot, image.records[slot - 1]);
     }
-    fixture::WriteFile(ToPath(path), state.Money(money).bytes());
+    fixture::WriteFile(path, state.Money(money).bytes());
 }
 
 std::string ReadAll(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ StateImage CanonicalImage();
 
 // Writes a realistic state file holding image and money in their regions.
 void WriteStateFile(const QString& path, const StateImage& image, std::uint32_t money);
+void WriteStateFile(const std::filesystem::path& path, const StateImage& image,
+                    std::uint32_t money);
 
 std::string ReadAll(const QString& path);
 

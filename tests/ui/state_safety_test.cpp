@@ -1,16 +1,24 @@
 // The editor's guards around a player's state: the changed-on-disk question,
-// the backup before the first save, drag and drop, and accessible fields.
+// the backup before the first save, drag and drop, file names shown and
+// opened exactly, and accessible fields.
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "state/file_access.h"
+#include "state/file_safety.h"
 #include "state/state_file.h"
+#include "state_fixture.h"
+#include "ui/command_line.h"
 
 using namespace tessaril;
 
@@ -22,23 +30,49 @@ void Overwrite(const QString& path, const std::string& bytes) {
     QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
 }
 
-// Sends a drag enter and, when it is accepted, the drop; returns whether
-// the drag was accepted.
-bool Drop(QWidget* target, const QList<QUrl>& urls) {
+// Sends a drag enter and, when it is accepted, the drop, both offering
+// actions; returns the action the drop was accepted with, IgnoreAction
+// (false) when the drag was refused.
+Qt::DropAction Drop(QWidget* target, const QList<QUrl>& urls,
+                    Qt::DropActions offered = Qt::CopyAction) {
     QMimeData mime;
     mime.setUrls(urls);
     const QPoint centre = target->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre, offered, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) {
-        return false;
+        return Qt::IgnoreAction;
     }
-    QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(centre), offered, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
-    return true;
+    if (!drop.isAccepted() || drop.dropAction() != enter.dropAction()) {
+        qWarning("the drop was not taken as the drag was");
+        return Qt::IgnoreAction;
+    }
+    return drop.dropAction();
+}
+
+// The text and format of the message box that action opens, closed at once.
+std::pair<QString, Qt::TextFormat> MessageBoxOf(const std::function<void()>& action) {
+    std::pair<QString, Qt::TextFormat> seen{QString(), Qt::AutoText};
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        // The label is what is drawn; its format must be plain too.
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen = {box->text(), label != nullptr ? label->textFormat() : Qt::AutoText};
+        box->reject();
+    });
+    action();
+    return seen;
 }
 
 }  // namespace
+
+// What happens to a loaded state on disk before Save.
+enum class DiskChange { None, NewerTime, TimeUnderAMillisecondLater, SameSizeAndTime };
 
 class StateSafetyTest : public QObject {
     Q_OBJECT
@@ -49,9 +83,19 @@ private slots:
 
     void unchangedFileIsSavedWithoutAQuestion();
     void fileReplacedOnDiskAsksFirst();
-    void newerModificationTimeAsksFirst();
+    void changesOnDiskAreSeen_data();
+    void changesOnDiskAreSeen();
     void firstSaveKeepsABackupOfTheFileAsItWas();
     void backupThatCannotBeWrittenAsksFirst();
+    void backupCutShortByAFullDiskLeavesNothing();
+    void fileThatIsNoStateIsRefusedByName();
+    void markupInFileNamesIsShownLiterally_data();
+    void markupInFileNamesIsShownLiterally();
+    void nonUtf8FileNameFromTheCommandLineIsOpenedAndShown();
+    void commandLine_data();
+    void commandLine();
+    void dropIsTakenOnlyAsCopyOrLink_data();
+    void dropIsTakenOnlyAsCopyOrLink();
     void droppedFileLoadsLikeFileLoad();
     void dropsThatAreNotLocalFilesAreRefused();
     void droppedFolderIsReportedAndChangesNothing();
@@ -106,14 +150,46 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     QCOMPARE(f_->prompts.questions.size(), 2);
 }
 
-void StateSafetyTest::newerModificationTimeAsksFirst() {
+void StateSafetyTest::changesOnDiskAreSeen_data() {
+    QTest::addColumn<DiskChange>("change");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("untouched") << DiskChange::None << false;
+    QTest::newRow("newer time") << DiskChange::NewerTime << true;
+    QTest::newRow("under a millisecond later") << DiskChange::TimeUnderAMillisecondLater << true;
+    // Another state of the same size put in place with the old time (touch -r).
+    QTest::newRow("same size and time, other content") << DiskChange::SameSizeAndTime << true;
+}
+
+void StateSafetyTest::changesOnDiskAreSeen() {
+    QFETCH(DiskChange, change);
+    QFETCH(bool, asks);
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
     f_->loadThroughMenu(path);
-    const auto fsPath = std::filesystem::path(path.toStdString());
-    std::filesystem::last_write_time(
-        fsPath, std::filesystem::last_write_time(fsPath) + std::chrono::seconds(5));
+    const std::filesystem::path file = ui::PathFromQt(path);
+    const auto loadedTime = std::filesystem::last_write_time(file);
+    switch (change) {
+        case DiskChange::None:
+            break;
+        case DiskChange::NewerTime:
+            std::filesystem::last_write_time(file, loadedTime + std::chrono::seconds(5));
+            break;
+        case DiskChange::TimeUnderAMillisecondLater:
+            std::filesystem::last_write_time(file, loadedTime + std::chrono::microseconds(300));
+            break;
+        case DiskChange::SameSizeAndTime: {
+            StateImage other = testing::CanonicalImage();
+            other.records[0].Set(Field::Str, 1);
+            testing::WriteStateFile(path, other, 10);
+            std::filesystem::last_write_time(file, loadedTime);
+            break;
+        }
+    }
+    const std::string onDisk = testing::ReadAll(path);
     f_->action("mnuFileSave")->trigger();
-    QCOMPARE(f_->prompts.questions.size(), 1);
+    QCOMPARE(f_->prompts.questions.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(testing::ReadAll(path), onDisk);  // answered No: nothing written
+    }
 }
 
 void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
@@ -145,8 +221,12 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     f_->prompts.confirmAnswer = false;
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.questions.size(), 1);
-    QVERIFY(f_->prompts.questions[0].contains(QDir::toNativeSeparators(path + ".bak")));
-    QVERIFY(f_->prompts.questions[0].contains(QStringLiteral("Save without a backup?")));
+    // The step that failed, its file and the system's reason.
+    const QString bak = QDir::toNativeSeparators(path + ".bak");
+    QCOMPARE(f_->prompts.questions[0],
+             QStringLiteral("The backup %1 could not be written.\n\nCould not rename %1: Is a "
+                            "directory\n\nSave without a backup?")
+                 .arg(bak));
     QCOMPARE(testing::ReadAll(path), original);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("99"));
 
@@ -156,18 +236,174 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     QVERIFY(f_->prompts.errors.isEmpty());
 }
 
+void StateSafetyTest::backupCutShortByAFullDiskLeavesNothing() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::string original = testing::ReadAll(path);
+    f_->loadThroughMenu(path);
+    f_->type("txtLuc", QStringLiteral("99"));
+    const QStringList before = QDir(f_->dir.path()).entryList(QDir::Files);
+
+    file_access::testing::InjectFault(file_access::testing::Fault::DiskFull, 131072);
+    f_->prompts.confirmAnswer = false;
+    f_->action("mnuFileSave")->trigger();
+    file_access::testing::ClearFaults();
+
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QVERIFY2(f_->prompts.questions[0].contains(
+                 QStringLiteral("Could not write %1: No space left on device")
+                     .arg(QDir::toNativeSeparators(path + ".bak"))),
+             qPrintable(f_->prompts.questions[0]));
+    // No partial backup, no temporary file, the state as it was.
+    QCOMPARE(QDir(f_->dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(testing::ReadAll(path), original);
+    QVERIFY(!f_->control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Saved")));
+}
+
+void StateSafetyTest::fileThatIsNoStateIsRefusedByName() {
+    const QString good = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(good);
+    const QString text = f_->dir.filePath(QStringLiteral("notes.zs1"));
+    Overwrite(text, "Shopping list: potions, ethers, a tent.\n");
+    f_->loadThroughMenu(text);
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].startsWith(
+                 QDir::toNativeSeparators(text) +
+                 QStringLiteral(" is not a save state this editor can edit: ")),
+             qPrintable(f_->prompts.errors[0]));
+    QVERIFY(f_->prompts.errors[0].endsWith(QLatin1Char('.')));
+    QVERIFY(!f_->prompts.errors[0].endsWith(QStringLiteral("..")));
+    QCOMPARE(f_->currentFile(), good);
+    QCOMPARE(testing::ReadAll(text), std::string("Shopping list: potions, ethers, a tent.\n"));
+}
+
+void StateSafetyTest::markupInFileNamesIsShownLiterally_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("underline") << QStringLiteral("<u>x.zs1");
+    QTest::newRow("italic and entities") << QStringLiteral("<i>a&lt;b&gt;&amp;.zs1");
+    QTest::newRow("a whole document") << QStringLiteral("<html><b>bold<br>.zs1");
+}
+
+void StateSafetyTest::markupInFileNamesIsShownLiterally() {
+    QFETCH(QString, name);
+    const QString missing = f_->dir.filePath(name);
+    ui::FrmEditor window;  // with the real message boxes
+    const auto [error, errorFormat] = MessageBoxOf([&] { window.loadFile(missing); });
+    QVERIFY2(error.contains(QDir::toNativeSeparators(missing)), qPrintable(error));
+    QCOMPARE(errorFormat, Qt::PlainText);
+
+    ui::UserPrompts prompts;
+    const auto [question, questionFormat] =
+        MessageBoxOf([&] { prompts.confirm(&window, name, QStringLiteral("Save")); });
+    QCOMPARE(question, name);
+    QCOMPARE(questionFormat, Qt::PlainText);
+
+    // The status bar too.
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 1, name.toUtf8()));
+    auto* status = f_->control<QLabel>("lblStatus");
+    QVERIFY2(status->text().startsWith(name), qPrintable(status->text()));
+    QCOMPARE(status->textFormat(), Qt::PlainText);
+}
+
+void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
+    // A name from an old Latin-1 folder: "cafe" with an e-acute, the one byte E9.
+    const std::string bytes = ui::PathFromQt(f_->dir.path()).native() + "/caf\xE9.zs1";
+    const std::filesystem::path path(bytes);
+    testing::WriteStateFile(path, testing::CanonicalImage(), 4321);
+
+    char program[] = "tessaril-editor";
+    std::string argument = bytes;
+    char* argv[] = {program, argument.data(), nullptr};
+    const ui::CommandLine commandLine = ui::ParseCommandLine(2, argv);
+    QVERIFY(commandLine.valid);
+    QVERIFY(commandLine.stateFile.has_value());
+    QVERIFY(f_->window.loadFile(*commandLine.stateFile));
+    QCOMPARE(f_->window.currentFile().native(), bytes);
+    QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("4321"));
+    QVERIFY(f_->prompts.errors.isEmpty());
+    const QString shown = QString::fromUtf8("caf\xEF\xBF\xBD.zs1");  // U+FFFD for the byte
+    QVERIFY2(f_->control<QLabel>("lblStatus")->text().startsWith(shown),
+             qPrintable(f_->control<QLabel>("lblStatus")->text()));
+
+    // Saved under the same bytes, not under a name made from the shown text.
+    f_->type("txtLuc", QStringLiteral("1234"));
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY(f_->prompts.errors.isEmpty());
+    QCOMPARE(LoadState(path).image.Money(), 1234);
+
+    // A message about it shows the name with the replacement character.
+    std::filesystem::remove(path);
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
+    QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
+    std::filesystem::remove(BackupPathOf(path));  // Qt cannot name it to clean up
+}
+
+void StateSafetyTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("stateFile");  // empty: none
+
+    QTest::newRow("no argument") << QStringList{} << true << QString();
+    QTest::newRow("an empty name is no file") << QStringList{""} << true << QString();
+    QTest::newRow("an absolute name") << QStringList{"/x/a.zs1"} << true << "/x/a.zs1";
+    QTest::newRow("a relative name is made absolute")
+        << QStringList{"a.zs1"} << true << QDir::current().filePath("a.zs1");
+    QTest::newRow("two names") << QStringList{"a.zs1", "b.zs1"} << false << QString();
+}
+
+void StateSafetyTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, valid);
+    QFETCH(QString, stateFile);
+    std::vector<std::string> storage{"tessaril-editor"};
+    for (const QString& argument : arguments) {
+        storage.push_back(argument.toStdString());
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : storage) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const ui::CommandLine parsed = ui::ParseCommandLine(int(storage.size()), argv.data());
+    QCOMPARE(parsed.valid, valid);
+    QCOMPARE(parsed.stateFile.has_value(), !stateFile.isEmpty());
+    if (parsed.stateFile) {
+        QCOMPARE(ui::QtFromPath(*parsed.stateFile), stateFile);
+    }
+}
+
+void StateSafetyTest::dropIsTakenOnlyAsCopyOrLink_data() {
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("taken");
+    QTest::newRow("move only: refused") << Qt::DropActions(Qt::MoveAction) << Qt::IgnoreAction;
+    QTest::newRow("copy, move or link: copy")
+        << (Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) << Qt::CopyAction;
+    QTest::newRow("move or link: link") << (Qt::MoveAction | Qt::LinkAction) << Qt::LinkAction;
+    QTest::newRow("copy only") << Qt::DropActions(Qt::CopyAction) << Qt::CopyAction;
+}
+
+void StateSafetyTest::dropIsTakenOnlyAsCopyOrLink() {
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, taken);
+    const QString path = f_->stateFile(testing::CanonicalImage(), 6);
+    QCOMPARE(Drop(&f_->window, {QUrl::fromLocalFile(path)}, offered), taken);
+    QCOMPARE(f_->currentFile(), taken == Qt::IgnoreAction ? QString() : path);
+    QVERIFY(QFile::exists(path));
+}
+
 void StateSafetyTest::droppedFileLoadsLikeFileLoad() {
     const QString first = f_->stateFile(testing::CanonicalImage(), 1, "first.zs1");
     const QString second = f_->stateFile(testing::CanonicalImage(), 2, "second.zs2");
     QVERIFY(Drop(&f_->window, {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)}));
-    QCOMPARE(f_->window.currentFile(), second);
+    QCOMPARE(f_->currentFile(), second);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("2"));
     QVERIFY(f_->action("mnuFileSave")->isEnabled());
     QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Aria"));
 
     // A drop on a box goes to the window too, not into the box's text.
     QVERIFY(Drop(f_->control("txtName"), {QUrl::fromLocalFile(first)}));
-    QCOMPARE(f_->window.currentFile(), first);
+    QCOMPARE(f_->currentFile(), first);
     QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Aria"));
 
     f_->action("mnuFileLoad")->trigger();
@@ -183,7 +419,7 @@ void StateSafetyTest::dropsThatAreNotLocalFilesAreRefused() {
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f_->window, &enter);
     QVERIFY(!enter.isAccepted());
-    QVERIFY(f_->window.currentFile().isEmpty());
+    QVERIFY(f_->currentFile().isEmpty());
 }
 
 void StateSafetyTest::droppedFolderIsReportedAndChangesNothing() {
@@ -195,7 +431,7 @@ void StateSafetyTest::droppedFolderIsReportedAndChangesNothing() {
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(f_->dir.path())));
     QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("Is a directory")));
-    QCOMPARE(f_->window.currentFile(), path);
+    QCOMPARE(f_->currentFile(), path);
     QCOMPARE(f_->window.image(), edited);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("4"));
 }

@@ -1,0 +1,387 @@
+#include "live/live_protocol.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "convert/number_text.h"
+
+namespace tessaril::live {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kRead = "READ_CORE_RAM";
+constexpr std::string_view kWrite = "WRITE_CORE_RAM";
+constexpr std::string_view kStatus = "GET_STATUS";
+// Longer names than this are cut for the status bar; nothing real comes close.
+constexpr std::size_t kMaxShownText = 200;
+
+std::string Hex(std::uint32_t value) {
+    std::string text;
+    do {
+        text.insert(text.begin(), kHexDigits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    return text;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// A hex number of one to eight digits, nothing else.
+std::optional<std::uint32_t> HexNumber(std::string_view text) {
+    if (text.empty() || text.size() > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        const int digit = HexValue(c);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = (value << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+// The start of a hostile text, safe to put into a message.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    for (const char c : text.substr(0, kShown)) {
+        out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    }
+    if (text.size() > kShown) {
+        out += "...";
+    }
+    return out + "\"";
+}
+
+// One answer is one line; RetroArch ends it with a line feed.
+std::string_view WithoutLineEnd(std::string_view answer) {
+    if (!answer.empty() && answer.back() == '\n') {
+        answer.remove_suffix(1);
+    }
+    return answer;
+}
+
+// The next space-separated word of text, consumed from its front.
+std::string_view NextWord(std::string_view& text) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return word;
+}
+
+// Control characters cut out, long text shortened: what reaches the window.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (const char c : text.substr(0, kMaxShownText)) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+ReadAnswer Malformed(std::string problem) {
+    ReadAnswer answer;
+    answer.problem = std::move(problem);
+    return answer;
+}
+
+// Each byte of the regions with its work-RAM address, in address order.
+template <typename Visit>
+void ForEachByte(Visit visit) {
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        for (std::uint32_t i = 0; i < kRegions[r].size; ++i) {
+            visit(r, i, kRegions[r].wramOffset + i);
+        }
+    }
+}
+
+// Regions of the wrong sizes never come from this module; refuse them loudly
+// rather than read past a vector.
+bool HasRegionSizes(const RegionBytes& regions) {
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        if (regions[r].size() != kRegions[r].size) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool RegionsAscend() {
+    for (std::size_t r = 1; r < kRegions.size(); ++r) {
+        if (kRegions[r].wramOffset < kRegions[r - 1].wramOffset + kRegions[r - 1].size) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RegionsAscend(), "runs are built in address order");
+
+}  // namespace
+
+std::string ReadCommand(std::uint32_t address, std::size_t count) {
+    return std::string(kRead) + ' ' + Hex(address) + ' ' + std::to_string(count);
+}
+
+std::string WriteCommand(std::uint32_t address, std::span<const std::uint8_t> bytes) {
+    std::string command = std::string(kWrite) + ' ' + Hex(address);
+    command.reserve(command.size() + 3 * bytes.size());
+    for (const std::uint8_t byte : bytes) {
+        command += ' ';
+        command += kHexDigits[byte >> 4];
+        command += kHexDigits[byte & 0xF];
+    }
+    return command;
+}
+
+ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::size_t count) {
+    std::string_view rest = WithoutLineEnd(answer);
+    if (NextWord(rest) != kRead) {
+        return Malformed("it answered " + Quoted(answer) + " to a read");
+    }
+    const std::optional<std::uint32_t> echoed = HexNumber(NextWord(rest));
+    if (!echoed) {
+        return Malformed("the answer " + Quoted(answer) + " names no address");
+    }
+    if (*echoed != address) {
+        return Malformed("the answer is for address 0x" + Hex(*echoed) + " instead of 0x" +
+                         Hex(address));
+    }
+    if (rest == "-1" || rest.starts_with("-1 ")) {
+        ReadAnswer refused;
+        refused.outcome = ReadAnswer::Outcome::Refused;
+        refused.problem = Printable(rest.substr(std::min<std::size_t>(3, rest.size())));
+        return refused;
+    }
+
+    ReadAnswer read;
+    read.bytes.reserve(count);
+    std::size_t found = 0;
+    while (!rest.empty()) {
+        const std::string_view word = NextWord(rest);
+        if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) {
+            return Malformed("the answer holds " + Quoted(word) + " where a hex byte belongs");
+        }
+        if (++found > count) {
+            continue;  // counted for the message, not kept
+        }
+        read.bytes.push_back(static_cast<std::uint8_t>(HexValue(word[0]) * 16 + HexValue(word[1])));
+    }
+    if (found != count) {
+        return Malformed("the answer holds " + std::to_string(found) + " bytes instead of " +
+                         std::to_string(count));
+    }
+    read.outcome = ReadAnswer::Outcome::Bytes;
+    return read;
+}
+
+std::optional<std::string> ParseWriteRefusal(std::string_view answer) {
+    std::string_view rest = WithoutLineEnd(answer);
+    if (NextWord(rest) != kWrite) {
+        return std::nullopt;
+    }
+    // The address is optional: some versions send only the error.
+    if (rest != "-1" && !rest.starts_with("-1 ")) {
+        NextWord(rest);
+    }
+    if (rest != "-1" && !rest.starts_with("-1 ")) {
+        return std::nullopt;
+    }
+    return Printable(rest.substr(std::min<std::size_t>(3, rest.size())));
+}
+
+std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& problem) {
+    std::string_view rest = WithoutLineEnd(answer);
+    if (NextWord(rest) != kStatus) {
+        problem = "it answered " + Quoted(answer) + " to GET_STATUS";
+        return std::nullopt;
+    }
+    const std::string_view state = NextWord(rest);
+    Status status;
+    if (state == "CONTENTLESS") {
+        return status;
+    }
+    if (state == "PLAYING") {
+        status.state = Status::State::Playing;
+    } else if (state == "PAUSED") {
+        status.state = Status::State::Paused;
+    } else {
+        problem = "it reported the state " + Quoted(state);
+        return std::nullopt;
+    }
+    // <system>,<content>,crc32=<hex>; the content's name may hold commas.
+    const std::size_t systemEnd = rest.find(',');
+    if (systemEnd != std::string_view::npos) {
+        status.system = Printable(rest.substr(0, systemEnd));
+    }
+    if (status.system.empty()) {
+        problem = "it named no system in " + Quoted(answer);
+        return std::nullopt;
+    }
+    std::string_view content = rest.substr(systemEnd + 1);
+    const std::size_t crc = content.rfind(",crc32=");
+    if (crc != std::string_view::npos) {
+        content = content.substr(0, crc);
+    }
+    status.content = Printable(content);
+    return status;
+}
+
+std::optional<std::string> ParseVersionAnswer(std::string_view answer) {
+    const std::string_view version = WithoutLineEnd(answer);
+    if (version.empty() || version.size() > 20 || version.front() < '0' || version.front() > '9') {
+        return std::nullopt;
+    }
+    for (const char c : version) {
+        if (!(c == '.' || (c >= '0' && c <= '9'))) {
+            return std::nullopt;
+        }
+    }
+    return std::string(version);
+}
+
+bool IsSnesSystem(std::string_view system) {
+    // RetroArch reports the core's system id when it has the core's info
+    // file, else the core's own name; both forms of the SNES cores whose
+    // work RAM sits at address 0.
+    constexpr std::string_view kSnes[] = {"super_nes", "bsnes", "snes9x"};
+    std::string lower(system);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    return std::any_of(std::begin(kSnes), std::end(kSnes),
+                       [&](std::string_view known) { return lower.starts_with(known); });
+}
+
+RegionBytes EmptyRegions() {
+    RegionBytes regions;
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        regions[r].assign(kRegions[r].size, 0);
+    }
+    return regions;
+}
+
+StateImage ImageFromRegions(const RegionBytes& regions) {
+    StateImage image;
+    if (!HasRegionSizes(regions)) {
+        return image;
+    }
+    const auto& names = regions[static_cast<std::size_t>(Region::Names)];
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize, kNameFieldSize);
+    }
+    const auto& records = regions[static_cast<std::size_t>(Region::Records)];
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
+                    kRecordSize);
+    }
+    const auto& money = regions[static_cast<std::size_t>(Region::Money)];
+    image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
+    image.moneyHigh = money[2];
+    return image;
+}
+
+RegionBytes RegionsFromImage(const StateImage& image, std::uint32_t money) {
+    RegionBytes regions = EmptyRegions();
+    auto& names = regions[static_cast<std::size_t>(Region::Names)];
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(), kNameFieldSize);
+    }
+    auto& records = regions[static_cast<std::size_t>(Region::Records)];
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
+                    kRecordSize);
+    }
+    regions[static_cast<std::size_t>(Region::Money)] = {
+        static_cast<std::uint8_t>(money & 0xFF), static_cast<std::uint8_t>((money >> 8) & 0xFF),
+        static_cast<std::uint8_t>((money >> 16) & 0xFF)};
+    return regions;
+}
+
+std::optional<std::uint32_t> MoneyFromText(std::string_view moneyText) {
+    const double money = RoundHalfEven(LeadingNumber(moneyText));
+    if (!(money >= 0.0 && money <= 16777215.0)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(money);
+}
+
+std::vector<ByteRun> ChangedRuns(const RegionBytes& base, const RegionBytes& wanted) {
+    std::vector<ByteRun> runs;
+    if (!HasRegionSizes(base) || !HasRegionSizes(wanted)) {
+        return runs;
+    }
+    ForEachByte([&](std::size_t r, std::uint32_t i, std::uint32_t address) {
+        if (base[r][i] == wanted[r][i]) {
+            return;
+        }
+        if (runs.empty() || runs.back().address + runs.back().bytes.size() != address) {
+            runs.push_back({address, {}});
+        }
+        runs.back().bytes.push_back(wanted[r][i]);
+    });
+    return runs;
+}
+
+std::vector<std::uint32_t> Conflicts(const RegionBytes& base, const RegionBytes& now,
+                                     const RegionBytes& wanted) {
+    std::vector<std::uint32_t> conflicts;
+    if (!HasRegionSizes(base) || !HasRegionSizes(now) || !HasRegionSizes(wanted)) {
+        return conflicts;
+    }
+    ForEachByte([&](std::size_t r, std::uint32_t i, std::uint32_t address) {
+        if (now[r][i] != base[r][i] && wanted[r][i] != base[r][i] && wanted[r][i] != now[r][i]) {
+            conflicts.push_back(address);
+        }
+    });
+    return conflicts;
+}
+
+std::vector<ByteRun> Chunked(const std::vector<ByteRun>& runs, std::size_t maxChunk) {
+    std::vector<ByteRun> chunks;
+    maxChunk = std::max<std::size_t>(maxChunk, 1);
+    for (const ByteRun& run : runs) {
+        for (std::size_t start = 0; start < run.bytes.size(); start += maxChunk) {
+            const std::size_t size = std::min(maxChunk, run.bytes.size() - start);
+            chunks.push_back({run.address + static_cast<std::uint32_t>(start),
+                              {run.bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                               run.bytes.begin() + static_cast<std::ptrdiff_t>(start + size)}});
+        }
+    }
+    return chunks;
+}
+
+std::optional<std::uint32_t> FirstMismatch(const std::vector<ByteRun>& written,
+                                           const RegionBytes& actual) {
+    for (const ByteRun& run : written) {
+        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+            const std::uint32_t address = run.address + static_cast<std::uint32_t>(i);
+            std::optional<std::uint8_t> held;
+            for (std::size_t r = 0; r < kRegions.size(); ++r) {
+                const RegionLayout& layout = kRegions[r];
+                if (address >= layout.wramOffset && address - layout.wramOffset < layout.size &&
+                    address - layout.wramOffset < actual[r].size()) {
+                    held = actual[r][address - layout.wramOffset];
+                }
+            }
+            if (held != run.bytes[i]) {
+                return address;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessaril::live

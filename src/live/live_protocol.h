@@ -1,0 +1,101 @@
+// RetroArch's network commands as text, the answers read as hostile input,
+// and the decisions of a live save (what to write, what the game changed
+// under the player). Pure functions, no sockets: everything here is tested
+// and fuzzed alone.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/state_image.h"
+
+namespace tessaril::live {
+
+// RetroArch reads one command into a buffer of about 2 KiB and silently drops
+// the rest: a write of 512 bytes is 20 + 3 * 512 characters, well inside it.
+inline constexpr std::size_t kMaxWriteChunk = 512;
+// Reads are cut too, so that no answer grows past a few KiB.
+inline constexpr std::size_t kMaxReadChunk = 768;
+
+std::string ReadCommand(std::uint32_t address, std::size_t count);
+std::string WriteCommand(std::uint32_t address, std::span<const std::uint8_t> bytes);
+
+// An answer as understood, or why it was not understood.
+struct ReadAnswer {
+    enum class Outcome { Bytes, Refused, Malformed };
+    Outcome outcome = Outcome::Malformed;
+    std::vector<std::uint8_t> bytes;  // Bytes only
+    std::string problem;              // Refused: RetroArch's words, if any; Malformed: the finding
+};
+
+// "READ_CORE_RAM <hex address> <hex byte>..." with exactly count bytes, or
+// RetroArch's refusal "READ_CORE_RAM <hex address> -1 [reason]".
+ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::size_t count);
+
+// A refusal RetroArch may send for a write (it answers nothing when the
+// write is done): "WRITE_CORE_RAM <hex address> -1 [reason]". The reason, or
+// nullopt when the datagram is not such a refusal.
+std::optional<std::string> ParseWriteRefusal(std::string_view answer);
+
+struct Status {
+    enum class State { Playing, Paused, Contentless };
+    State state = State::Contentless;
+    std::string system;   // the core's system id, or its name when RetroArch knows no id
+    std::string content;  // the content's name, without folder and extension
+};
+
+// "GET_STATUS PLAYING|PAUSED <system>,<content>,crc32=<hex>" or
+// "GET_STATUS CONTENTLESS". nullopt (and the finding in problem) otherwise.
+std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& problem);
+
+// "1.14.0": digits and points only.
+std::optional<std::string> ParseVersionAnswer(std::string_view answer);
+
+// Whether a system reported by GET_STATUS is the SNES, whose work RAM the
+// cores put at address 0.
+bool IsSnesSystem(std::string_view system);
+
+// The three regions as the game holds them, indexed like kRegions.
+using RegionBytes = std::array<std::vector<std::uint8_t>, kRegions.size()>;
+
+// Empty regions of the sizes in kRegions.
+RegionBytes EmptyRegions();
+// The image a state file with these bytes loads into.
+StateImage ImageFromRegions(const RegionBytes& regions);
+// The bytes a save of image with this money writes.
+RegionBytes RegionsFromImage(const StateImage& image, std::uint32_t money);
+// The money a save writes for the text of the money box, as the file saver
+// reads it; nullopt when it does not fit in three bytes.
+std::optional<std::uint32_t> MoneyFromText(std::string_view moneyText);
+
+// Bytes written together, at consecutive work-RAM addresses.
+struct ByteRun {
+    std::uint32_t address = 0;
+    std::vector<std::uint8_t> bytes;
+    friend bool operator==(const ByteRun&, const ByteRun&) = default;
+};
+
+// The runs of bytes where wanted differs from base (what the game held when
+// it was last read): exactly the player's edits.
+std::vector<ByteRun> ChangedRuns(const RegionBytes& base, const RegionBytes& wanted);
+
+// The addresses of bytes that both the game (base -> now) and the player
+// (base -> wanted) changed, to different values.
+std::vector<std::uint32_t> Conflicts(const RegionBytes& base, const RegionBytes& now,
+                                     const RegionBytes& wanted);
+
+// The runs cut into pieces of at most maxChunk bytes, in address order.
+std::vector<ByteRun> Chunked(const std::vector<ByteRun>& runs,
+                             std::size_t maxChunk = kMaxWriteChunk);
+
+// The first address where actual does not hold what was written, if any.
+std::optional<std::uint32_t> FirstMismatch(const std::vector<ByteRun>& written,
+                                           const RegionBytes& actual);
+
+}  // namespace tessaril::live

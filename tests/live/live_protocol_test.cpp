@@ -1,0 +1,241 @@
+#include "live/live_protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "state_fixture.h"
+
+using namespace tessaril;
+using namespace tessaril::live;
+
+namespace {
+
+constexpr std::size_t kNames = 0;
+constexpr std::size_t kMoney = 1;
+constexpr std::size_t kRecords = 2;
+
+RegionBytes RandomRegions(std::uint32_t seed) {
+    RegionBytes regions;
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        regions[r] = fixture::RandomBytes(kRegions[r].size, seed + static_cast<std::uint32_t>(r));
+    }
+    return regions;
+}
+
+}  // namespace
+
+TEST(LiveCommands, AreRetroArchsTextForm) {
+    EXPECT_EQ(ReadCommand(0x2C00, 36), "READ_CORE_RAM 2C00 36");
+    const std::vector<std::uint8_t> bytes{0x00, 0x0A, 0xFF};
+    EXPECT_EQ(WriteCommand(0x1EDF2, bytes), "WRITE_CORE_RAM 1EDF2 00 0A FF");
+    // A full chunk at the highest address stays inside RetroArch's buffer.
+    const std::vector<std::uint8_t> chunk(kMaxWriteChunk, 0xAB);
+    EXPECT_LE(WriteCommand(0x1FFFF, chunk).size(), 2047u);
+}
+
+TEST(LiveAnswers, ReadAnswerIsCheckedWholly) {
+    struct Case {
+        const char* answer;
+        ReadAnswer::Outcome outcome;
+        const char* problem;  // a part of the finding
+    };
+    const Case cases[] = {
+        {"READ_CORE_RAM 2c00 A5 5a 00\n", ReadAnswer::Outcome::Bytes, ""},
+        {"READ_CORE_RAM 2C00 A5 5A 00", ReadAnswer::Outcome::Bytes, ""},
+        {"READ_CORE_RAM 2c00 -1\n", ReadAnswer::Outcome::Refused, ""},
+        {"READ_CORE_RAM 2c00 -1 hardcore mode active\n", ReadAnswer::Outcome::Refused,
+         "hardcore mode active"},
+        {"WRITE_CORE_RAM 2c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "answered"},
+        {"READ_CORE_RAMX 2c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "answered"},
+        {"", ReadAnswer::Outcome::Malformed, "answered"},
+        {"READ_CORE_RAM 2c01 A5 5A 00\n", ReadAnswer::Outcome::Malformed,
+         "0x2C01 instead of 0x2C00"},
+        {"READ_CORE_RAM 12c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "instead of"},
+        {"READ_CORE_RAM 000002c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "no address"},
+        {"READ_CORE_RAM\n", ReadAnswer::Outcome::Malformed, "no address"},
+        {"READ_CORE_RAM 2c00 A5 5A\n", ReadAnswer::Outcome::Malformed, "2 bytes instead of 3"},
+        {"READ_CORE_RAM 2c00 A5 5A 00 01\n", ReadAnswer::Outcome::Malformed,
+         "4 bytes instead of 3"},
+        {"READ_CORE_RAM 2c00 A5 5G 00\n", ReadAnswer::Outcome::Malformed, "\"5G\""},
+        {"READ_CORE_RAM 2c00 A5 5 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
+        {"READ_CORE_RAM 2c00 A5  5A 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
+        {"READ_CORE_RAM 2c00 A5 5A 00\n\n", ReadAnswer::Outcome::Malformed, "hex byte"},
+        {"READ_CORE_RAM 2c00 A5 5A 0\x01\n", ReadAnswer::Outcome::Malformed, "\"0?\""},
+        {"READ_CORE_RAM 2c00 -1A 5A 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const ReadAnswer read = ParseReadAnswer(c.answer, 0x2C00, 3);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+        if (c.outcome == ReadAnswer::Outcome::Bytes) {
+            EXPECT_EQ(read.bytes, (std::vector<std::uint8_t>{0xA5, 0x5A, 0x00}));
+        } else {
+            EXPECT_TRUE(read.bytes.empty() || c.outcome == ReadAnswer::Outcome::Malformed);
+        }
+    }
+}
+
+TEST(LiveAnswers, WriteRefusalIsRecognisedOnlyInItsForm) {
+    EXPECT_EQ(ParseWriteRefusal("WRITE_CORE_RAM 2c00 -1\n"), std::optional<std::string>(""));
+    EXPECT_EQ(ParseWriteRefusal("WRITE_CORE_RAM 2c00 -1 hardcore mode active\n"),
+              std::optional<std::string>("hardcore mode active"));
+    EXPECT_EQ(ParseWriteRefusal("WRITE_CORE_RAM -1\n"), std::optional<std::string>(""));
+    EXPECT_FALSE(ParseWriteRefusal("READ_CORE_RAM 2c00 -1\n"));
+    EXPECT_FALSE(ParseWriteRefusal("WRITE_CORE_RAM 2c00 11 22\n"));
+    EXPECT_FALSE(ParseWriteRefusal("WRITE_CORE_RAM"));
+}
+
+TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
+    struct Case {
+        const char* answer;
+        std::optional<Status::State> state;  // nullopt: not understood
+        const char* system;
+        const char* content;
+    };
+    using S = Status::State;
+    const Case cases[] = {
+        {"GET_STATUS PLAYING super_nes,Tessaril (Europe),crc32=4ad1ce55\n", S::Playing, "super_nes",
+         "Tessaril (Europe)"},
+        {"GET_STATUS PAUSED bsnes-mercury,test,crc32=2fadc033\n", S::Paused, "bsnes-mercury",
+         "test"},
+        {"GET_STATUS PLAYING Snes9x,Tessaril, The Legend,crc32=1\n", S::Playing, "Snes9x",
+         "Tessaril, The Legend"},
+        {"GET_STATUS PLAYING super_nes,game\n", S::Playing, "super_nes", "game"},
+        {"GET_STATUS PLAYING super_nes,ga\x07me,crc32=1\n", S::Playing, "super_nes", "game"},
+        {"GET_STATUS CONTENTLESS\n", S::Contentless, "", ""},
+        {"GET_STATUS CONTENTLESS", S::Contentless, "", ""},
+        {"GET_STATUS PLAYING ,game,crc32=1\n", std::nullopt, "", ""},
+        {"GET_STATUS PLAYING super_nes\n", std::nullopt, "", ""},
+        {"GET_STATUS PLAYING \x01\x02,game,crc32=1\n", std::nullopt, "", ""},
+        {"GET_STATUS RUNNING super_nes,game,crc32=1\n", std::nullopt, "", ""},
+        {"GET_STATUS\n", std::nullopt, "", ""},
+        {"1.14.0\n", std::nullopt, "", ""},
+        {"", std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::string problem;
+        const std::optional<Status> status = ParseStatusAnswer(c.answer, problem);
+        ASSERT_EQ(status.has_value(), c.state.has_value());
+        if (!status) {
+            EXPECT_FALSE(problem.empty());
+            continue;
+        }
+        EXPECT_EQ(status->state, *c.state);
+        EXPECT_EQ(status->system, c.system);
+        EXPECT_EQ(status->content, c.content);
+    }
+}
+
+TEST(LiveAnswers, VersionIsDigitsAndPoints) {
+    EXPECT_EQ(ParseVersionAnswer("1.14.0\n"), std::optional<std::string>("1.14.0"));
+    EXPECT_EQ(ParseVersionAnswer("1.19.1"), std::optional<std::string>("1.19.1"));
+    for (const char* bad :
+         {"", "\n", "v1.14", ".1", "1.14.0 beta", "1.14.0\n\n", "111111111111111111111"}) {
+        EXPECT_FALSE(ParseVersionAnswer(bad)) << bad;
+    }
+}
+
+TEST(LiveAnswers, OnlySnesSystemsAreAccepted) {
+    for (const char* snes : {"super_nes", "bsnes-mercury", "bsnes", "Snes9x", "Snes9x 2010"}) {
+        EXPECT_TRUE(IsSnesSystem(snes)) << snes;
+    }
+    for (const char* other : {"", "nes", "mega_drive", "Genesis Plus GX", "mGBA", "super"}) {
+        EXPECT_FALSE(IsSnesSystem(other)) << other;
+    }
+}
+
+TEST(LiveRegions, ImageAndRegionsMapByteForByteAsTheFileLoaderDoes) {
+    RegionBytes regions = RandomRegions(7);
+    regions[kMoney] = {0x7F, 0x96, 0x98};  // 9999999
+    const StateImage image = ImageFromRegions(regions);
+    EXPECT_EQ(image.Money(), 9999999);
+    EXPECT_EQ(image.moneyLow, static_cast<std::int16_t>(0x967F));
+    EXPECT_EQ(image.moneyHigh, 0x98);
+    EXPECT_TRUE(
+        std::equal(image.names[1].begin(), image.names[1].end(), regions[kNames].begin() + 12));
+    EXPECT_TRUE(std::equal(image.records[2].bytes.begin(), image.records[2].bytes.end(),
+                           regions[kRecords].begin() + 2 * 768));
+    EXPECT_EQ(RegionsFromImage(image, 9999999), regions);
+}
+
+TEST(LiveRegions, MoneyTextIsReadAsTheFileSaverReadsIt) {
+    EXPECT_EQ(MoneyFromText("1234"), 1234u);
+    EXPECT_EQ(MoneyFromText("2.5"), 2u);
+    EXPECT_EQ(MoneyFromText(""), 0u);
+    EXPECT_EQ(MoneyFromText("16777215"), 16777215u);
+    EXPECT_FALSE(MoneyFromText("16777216"));
+    EXPECT_FALSE(MoneyFromText("-1"));
+}
+
+TEST(LiveDecisions, ChangedRunsAreExactlyTheEditedBytesInAddressOrder) {
+    const RegionBytes base = RandomRegions(11);
+    RegionBytes wanted = base;
+    wanted[kNames][35] ^= 1;   // 0x2C23, and the money right behind it: one run
+    wanted[kMoney][0] ^= 1;    // 0x2C24
+    wanted[kMoney][2] ^= 1;    // 0x2C26, one byte apart: a run of its own
+    wanted[kRecords][0] ^= 1;  // 0x1EDF2..0x1EDF3
+    wanted[kRecords][1] ^= 1;
+    wanted[kRecords][2303] ^= 1;
+    const std::vector<ByteRun> runs = ChangedRuns(base, wanted);
+    const std::vector<ByteRun> expected{
+        {0x2C23, {wanted[kNames][35], wanted[kMoney][0]}},
+        {0x2C26, {wanted[kMoney][2]}},
+        {0x1EDF2, {wanted[kRecords][0], wanted[kRecords][1]}},
+        {0x1EDF2 + 2303, {wanted[kRecords][2303]}},
+    };
+    EXPECT_EQ(runs, expected);
+    EXPECT_TRUE(ChangedRuns(base, base).empty());
+}
+
+TEST(LiveDecisions, OnlyBytesBothSidesChangedDifferentlyConflict) {
+    const RegionBytes base = RandomRegions(13);
+    RegionBytes now = base;
+    RegionBytes wanted = base;
+    now[kRecords][0] ^= 1;      // the game only: hit points in a fight
+    wanted[kRecords][10] ^= 1;  // the player only
+    now[kRecords][20] ^= 1;     // both, to the same value
+    wanted[kRecords][20] ^= 1;
+    now[kRecords][30] ^= 1;  // both, differently
+    wanted[kRecords][30] ^= 2;
+    now[kMoney][1] ^= 4;
+    wanted[kMoney][1] ^= 8;
+    EXPECT_EQ(Conflicts(base, now, wanted), (std::vector<std::uint32_t>{0x2C25, 0x1EDF2 + 30}));
+    EXPECT_TRUE(Conflicts(base, now, base).empty());
+    EXPECT_TRUE(Conflicts(base, base, wanted).empty());
+}
+
+TEST(LiveDecisions, ChunksCoverEveryRunInPiecesOfAtMostTheLimit) {
+    std::vector<std::uint8_t> long_run(2304);
+    for (std::size_t i = 0; i < long_run.size(); ++i) {
+        long_run[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    const std::vector<ByteRun> runs{{0x2C00, {1, 2, 3}}, {0x1EDF2, long_run}};
+    const std::vector<ByteRun> chunks = Chunked(runs, 512);
+    ASSERT_EQ(chunks.size(), 1u + 5u);
+    EXPECT_EQ(chunks[0], runs[0]);
+    std::vector<std::uint8_t> joined;
+    for (std::size_t i = 1; i < chunks.size(); ++i) {
+        EXPECT_EQ(chunks[i].address, 0x1EDF2 + 512 * (i - 1));
+        EXPECT_LE(chunks[i].bytes.size(), 512u);
+        joined.insert(joined.end(), chunks[i].bytes.begin(), chunks[i].bytes.end());
+    }
+    EXPECT_EQ(joined, long_run);
+    EXPECT_EQ(Chunked(runs, 3).front(), runs[0]);
+    EXPECT_TRUE(Chunked({}).empty());
+}
+
+TEST(LiveDecisions, FirstMismatchFindsAByteNotKept) {
+    RegionBytes actual = RandomRegions(17);
+    const std::vector<ByteRun> written{
+        {0x2C24, {actual[kMoney][0], actual[kMoney][1]}},
+        {0x1EDF2 + 100, {actual[kRecords][100]}},
+    };
+    EXPECT_EQ(FirstMismatch(written, actual), std::nullopt);
+    actual[kRecords][100] ^= 1;
+    EXPECT_EQ(FirstMismatch(written, actual), 0x1EDF2u + 100);
+    // An address outside every region was never read back: not kept either.
+    EXPECT_EQ(FirstMismatch({{0x100, {0}}}, actual), 0x100u);
+}

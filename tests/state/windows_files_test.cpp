@@ -1,0 +1,257 @@
+// How states behave on Windows, where other programs' handles and the
+// read-only attribute decide what may happen to a file: an emulator keeps
+// its state open while the editor works, a read-only state is refused, a
+// state held without delete sharing cannot be replaced. Built only for
+// Windows (and run under Wine by the windows preset).
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "container_fixture.h"
+#include "state/file_access.h"
+#include "state/file_safety.h"
+#include "state/state_file.h"
+#include "state_fixture.h"
+
+namespace tessaril {
+namespace {
+
+namespace fs = std::filesystem;
+using file_access::testing::ReasonFor;
+using fixture::Bytes;
+using fixture::ReadFile;
+using fixture::TempDir;
+using fixture::WriteFile;
+
+// A handle another program holds on a file, closed at the end of the scope.
+class Held {
+public:
+    Held(const fs::path& path, DWORD access, DWORD share)
+        : handle_(::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    bool open() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    Bytes Read(std::size_t size) const {
+        Bytes bytes(size);
+        OVERLAPPED at{};
+        DWORD got = 0;
+        ::ReadFile(handle_, bytes.data(), static_cast<DWORD>(size), &got, &at);
+        bytes.resize(got);
+        return bytes;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// What the C runtime's fopen asks for, and so what emulators hold: reading
+// and writing shared, deleting (and so renaming over) not.
+constexpr DWORD kFopenShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+void SetReadOnly(const fs::path& path, bool readOnly) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << path;
+    const DWORD wanted = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                  : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), wanted != 0 ? wanted : FILE_ATTRIBUTE_NORMAL));
+}
+
+bool IsReadOnly(const fs::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+std::vector<std::wstring> Names(const TempDir& dir) {
+    std::vector<std::wstring> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().wstring());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Kind {
+    const char* what;
+    Bytes file;
+    bool inPlace;  // written in place, never renamed
+};
+
+std::vector<Kind> Kinds() {
+    const Bytes wram = fixture::Wram(31);
+    return {
+        {"ZSNES", fixture::ZsnesState({}, wram), true},
+        {"Snes9x gzip", fixture::Gzip(fixture::Snapshot(wram)), false},
+        {"RetroArch RZIP", fixture::Rzip(fixture::Snapshot(wram)), false},
+    };
+}
+
+StateImage Edited(StateImage image) {
+    image.records[0].Set(Field::Level, 77);
+    return image;
+}
+
+// The emulator reads (and may write) its state while the editor loads and
+// saves it: every open of ours shares reading and writing.
+TEST(WindowsFilesTest, AStateTheEmulatorHoldsOpenStillLoadsAndSavesInPlace) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, fixture::ZsnesState({}, fixture::Wram(32)));
+    Held emulator(path, GENERIC_READ | GENERIC_WRITE, kFopenShare);
+    ASSERT_TRUE(emulator.open());
+
+    const LoadedState loaded = LoadState(path);
+    const LoadedState saved = SaveState(path, Edited(loaded.image), "4321");
+    EXPECT_EQ(saved.image.records[0].Get(Field::Level), 77);
+    EXPECT_EQ(emulator.Read(ReadFile(path).size()), ReadFile(path))
+        << "the emulator's handle does not see the saved state";
+    EXPECT_EQ(TakeStamp(path)->size, ReadFile(path).size());
+}
+
+TEST(WindowsFilesTest, AReadOnlyStateLoadsButIsNotSaved) {
+    for (const Kind& kind : Kinds()) {
+        TempDir dir;
+        const fs::path path = dir / "game.zst";
+        WriteFile(path, kind.file);
+        SetReadOnly(path, true);
+        const auto before = Names(dir);
+
+        const LoadedState loaded = LoadState(path);
+        try {
+            SaveState(path, Edited(loaded.image), "10");
+            ADD_FAILURE() << kind.what << ": saved over a read-only state";
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(error.path(), path) << kind.what;
+            EXPECT_EQ(error.reason(), ReasonFor(std::errc::permission_denied)) << kind.what;
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(ReadFile(path), kind.file) << kind.what;
+        EXPECT_TRUE(IsReadOnly(path)) << kind.what;
+        EXPECT_EQ(Names(dir), before) << kind.what << ": a stray file";
+        SetReadOnly(path, false);  // so that the folder can go
+    }
+}
+
+// Windows does not rename over a file that another program holds open
+// without delete sharing (the C runtime's fopen does not share it): the
+// save fails, clearly, and the state is as it was. Wine and Windows give
+// different codes, so the outcome is what is checked.
+TEST(WindowsFilesTest, AStateHeldWithoutDeleteSharingIsNotReplacedAndLeftWhole) {
+    for (const Kind& kind : Kinds()) {
+        if (kind.inPlace) {
+            continue;
+        }
+        TempDir dir;
+        const fs::path path = dir / "game.zst";
+        WriteFile(path, kind.file);
+        const LoadedState loaded = LoadState(path);
+        const auto before = Names(dir);
+        {
+            Held emulator(path, GENERIC_READ, kFopenShare);
+            ASSERT_TRUE(emulator.open());
+            try {
+                SaveState(path, Edited(loaded.image), "10");
+                ADD_FAILURE() << kind.what << ": replaced a state held without delete sharing";
+            } catch (const StateFileError& error) {
+                EXPECT_EQ(error.path(), path) << kind.what;
+                EXPECT_FALSE(error.reason().empty()) << kind.what;
+                EXPECT_EQ(error.reason().find_first_of("\r\n"), std::string::npos)
+                    << "the system's text keeps its line break: " << error.reason();
+                EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(emulator.Read(kind.file.size() + 1), kind.file) << kind.what;
+        }
+        EXPECT_EQ(ReadFile(path), kind.file) << kind.what;
+        EXPECT_EQ(Names(dir), before) << kind.what << ": the temporary file was left";
+
+        // Once the emulator lets go, the same save goes through.
+        const LoadedState saved = SaveState(path, Edited(loaded.image), "10");
+        EXPECT_EQ(saved.image.records[0].Get(Field::Level), 77) << kind.what;
+    }
+}
+
+// The backup copies the state's read-only attribute, so the next backup
+// meets a read-only older one; it must take its place all the same.
+TEST(WindowsFilesTest, ABackupReplacesAReadOnlyOlderBackup) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    const fs::path backup = BackupPathOf(path);
+    WriteFile(path, Bytes(100, 1));
+    SetReadOnly(path, true);
+    MakeBackup(path);
+    EXPECT_TRUE(IsReadOnly(backup)) << "the backup lost the state's attribute";
+
+    SetReadOnly(path, false);
+    WriteFile(path, Bytes(120, 2));
+    MakeBackup(path);
+    EXPECT_EQ(ReadFile(backup), Bytes(120, 2));
+    EXPECT_FALSE(IsReadOnly(backup));
+    EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
+}
+
+TEST(WindowsFilesTest, ReplaceTakesTheLinksPlaceAndLeavesItsTargetAlone) {
+    TempDir dir;
+    TempDir outside;
+    WriteFile(outside / "other.zst", Bytes(20, 4));
+    const fs::path link = dir / "game.zst.bak";
+    if (!::CreateSymbolicLinkW(link.c_str(), (outside / "other.zst").c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        GTEST_SKIP() << "this account cannot make a symbolic link";
+    }
+    WriteFile(dir / "new", Bytes{1, 2, 3});
+    file_access::Replace(dir / "new", link);
+    EXPECT_EQ(::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    EXPECT_EQ(ReadFile(link), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFile(outside / "other.zst"), Bytes(20, 4));
+}
+
+// File times count 100 ns steps from 1601; the status counts nanoseconds
+// from 1970, to the step.
+TEST(WindowsFilesTest, ModificationTimesKeepTheirHundredNanosecondSteps) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, Bytes(10, 0));
+    // 2024-01-02 03:04:05 UTC and 1234567 steps of 100 ns.
+    constexpr std::int64_t kUnixSeconds = 1704164645;
+    constexpr std::int64_t kSteps = 1234567;
+    const std::uint64_t ticks =
+        static_cast<std::uint64_t>(kUnixSeconds) * 10'000'000 + 116444736000000000 + kSteps;
+    const FILETIME time{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+    {
+        HANDLE handle = ::CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(::SetFileTime(handle, nullptr, nullptr, &time));
+        ::CloseHandle(handle);
+    }
+    const std::int64_t expected = kUnixSeconds * 1'000'000'000 + kSteps * 100;
+    EXPECT_EQ(file_access::Status(path).modifiedNs, expected);
+    EXPECT_EQ(
+        file_access::File::Open(path, file_access::File::Mode::Read).StatusAtOpen().modifiedNs,
+        expected);
+    EXPECT_EQ(TakeStamp(path)->modifiedNs, expected);
+}
+
+}  // namespace
+}  // namespace tessaril

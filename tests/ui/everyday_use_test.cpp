@@ -1,0 +1,265 @@
+// A player's everyday use: the status bar names the file and says when a save
+// happened, the open dialog starts where the states are, and the player tabs
+// answer the keyboard from anywhere in the window.
+#include <QAccessible>
+#include <QFileDialog>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "editor_fixture.h"
+#include "state/state_file.h"
+#include "ui/user_prompts.h"
+
+using namespace tessaril;
+
+class EverydayUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f_ = std::make_unique<testing::EditorFixture>();
+        QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
+    }
+    void cleanup() { f_.reset(); }
+
+    void statusBarSitsBelowTheUnchangedClientArea();
+    void statusBarNamesTheFileAndElidesALongName();
+    void saveIsAnnouncedForAWhileThenTheKindReturns();
+    void failedSaveIsNeverAnnouncedAsSaved();
+
+    void tabShortcutsWorkFromAnyField_data();
+    void tabShortcutsWorkFromAnyField();
+    void tabShortcutsBeforeALoadOnlyMoveTheSelection();
+    void tabStripTellsAssistiveTechnologyWhichTabIsSelected();
+
+    void rememberedFolderSurvivesARestart();
+    void emulatorFoldersAreOfferedWhenNothingIsRemembered();
+    void openDialogOffersTheFiltersAndTheEmulatorFolders();
+
+private:
+    QLabel* status() const { return f_->control<QLabel>("lblStatus"); }
+    std::unique_ptr<testing::EditorFixture> f_;
+};
+
+void EverydayUseTest::statusBarSitsBelowTheUnchangedClientArea() {
+    QWidget* client = f_->window.centralWidget();
+    const QRect clientBefore = client->geometry();
+    const QRect panelBefore = f_->control<QWidget>("picOptions")->geometry();
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 1));
+    QCOMPARE(client->geometry(), clientBefore);
+    QCOMPARE(client->size(), QSize(378, 338));
+    QCOMPARE(f_->control<QWidget>("picOptions")->geometry(), panelBefore);
+    const QStatusBar* bar = f_->window.statusBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->geometry().top() >= client->geometry().bottom());
+    QCOMPARE(bar->width(), client->width());
+}
+
+void EverydayUseTest::statusBarNamesTheFileAndElidesALongName() {
+    QVERIFY(status()->text().isEmpty());
+    const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
+    f_->loadThroughMenu(path);
+    QCOMPARE(status()->text(), QStringLiteral("party.zs1 \u2014 ZSNES state (V143)"));
+    QCOMPARE(status()->toolTip(), QDir::toNativeSeparators(path));
+    QCOMPARE(status()->accessibleName(), status()->text());
+
+    const int width = f_->window.width();
+    const QString longName = QStringLiteral(
+        "a-very-long-name-for-a-state-that-goes-on-and-on-and-on-beyond-the-"
+        "width-of-the-window-party.zs1");
+    const QString longPath = f_->stateFile(testing::CanonicalImage(), 1, longName.toLatin1());
+    f_->loadThroughMenu(longPath);
+    const QString shown = status()->text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));  // elided in the middle:
+    QVERIFY(shown.startsWith(QStringLiteral("a-very")));
+    QVERIFY(shown.endsWith(QStringLiteral("party.zs1 \u2014 ZSNES state (V143)")));
+    QVERIFY(status()->fontMetrics().horizontalAdvance(shown) <= status()->contentsRect().width());
+    QCOMPARE(status()->toolTip(), QDir::toNativeSeparators(longPath));
+    QVERIFY(status()->accessibleName().startsWith(longName));
+    QCOMPARE(f_->window.width(), width);  // the window does not grow for it
+}
+
+void EverydayUseTest::saveIsAnnouncedForAWhileThenTheKindReturns() {
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 1, "party.zs1"));
+    const QString stateLine = status()->text();
+    auto* timer = f_->window.findChild<QTimer*>(QStringLiteral("tmrSavedMessage"));
+    QVERIFY(timer != nullptr);
+
+    f_->action("mnuFileSave")->trigger();
+    const QRegularExpression first(
+        QStringLiteral("^Saved party\\.zs1 at \\S.*; the original is kept as party\\.zs1\\.bak$"));
+    QVERIFY2(first.match(status()->text()).hasMatch(), qPrintable(status()->text()));
+    // What a screen reader reads of it (the events that make it speak need a
+    // platform accessibility bridge, which the offscreen platform lacks).
+    QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name),
+             status()->text());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), ui::FrmEditor::kSavedMessageMs);
+
+    // Later saves made no backup, so they do not claim one.
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Saved party\\.zs1 at [^;]+$"))
+                 .match(status()->text())
+                 .hasMatch(),
+             qPrintable(status()->text()));
+
+    timer->start(0);
+    QTRY_COMPARE(status()->text(), stateLine);
+}
+
+void EverydayUseTest::failedSaveIsNeverAnnouncedAsSaved() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
+    f_->loadThroughMenu(path);
+    const QString stateLine = status()->text();
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY(status()->text().startsWith(QStringLiteral("Saved")));
+
+    QVERIFY(QFile::remove(path));
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QCOMPARE(status()->text(), stateLine);  // the earlier "Saved" is gone too
+    QVERIFY(!f_->window.findChild<QTimer*>(QStringLiteral("tmrSavedMessage"))->isActive());
+}
+
+void EverydayUseTest::tabShortcutsWorkFromAnyField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << "txtStr" << 0 << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab wraps") << "txtName" << 2 << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+PageDown") << "txtHPL" << 1 << int(Qt::Key_PageDown) << ctrl << 2;
+    QTest::newRow("Ctrl+PageDown wraps") << "txtLuc" << 2 << int(Qt::Key_PageDown) << ctrl << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << "txtExp" << 2 << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+Shift+Tab as Tab with Shift")
+        << "txtDefL" << 1 << int(Qt::Key_Tab) << ctrlShift << 0;
+    QTest::newRow("Ctrl+Shift+Tab wraps")
+        << "txtStr" << 0 << int(Qt::Key_Backtab) << ctrlShift << 2;
+    QTest::newRow("Ctrl+PageUp") << "txtMagDefR" << 1 << int(Qt::Key_PageUp) << ctrl << 0;
+    QTest::newRow("Ctrl+PageUp wraps") << "txtStr" << 0 << int(Qt::Key_PageUp) << ctrl << 2;
+    QTest::newRow("from the class list") << "cboClass" << 0 << int(Qt::Key_Tab) << ctrl << 1;
+}
+
+void EverydayUseTest::tabShortcutsWorkFromAnyField() {
+    QFETCH(QString, field);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+
+    QApplication::setActiveWindow(&f_->window);
+    QVERIFY(QTest::qWaitForWindowActive(&f_->window));
+    QTabWidget* tabs = f_->control<QTabWidget>("tbsOptions");
+    tabs->setCurrentIndex(from);
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 1));
+    // An edit not yet shown in the other character: the switch refills.
+    f_->type("txtStr", QStringLiteral("5"));
+    QWidget* focused = f_->control<QWidget>(field.toLatin1().constData());
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), to);
+    QCOMPARE(f_->window.currentSlot(), to + 1);
+    const char* names[] = {"Aria", "Bram", "Cato"};
+    const char* strengths[] = {"10", "21", "31"};
+    QCOMPARE(f_->control("txtName")->text(), QString::fromLatin1(names[to]));
+    QCOMPARE(f_->control("txtStr")->text(), QString::fromLatin1(strengths[to]));
+    QCOMPARE(f_->record(from + 1).Get(Field::Str), 5);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void EverydayUseTest::tabShortcutsBeforeALoadOnlyMoveTheSelection() {
+    QApplication::setActiveWindow(&f_->window);
+    QVERIFY(QTest::qWaitForWindowActive(&f_->window));
+    QTabBar* bar = f_->control<QTabWidget>("tbsOptions")->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(bar->currentIndex(), 2);
+    QCOMPARE(f_->window.currentSlot(), 0);
+    QVERIFY(f_->control("txtStr")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), bar);
+}
+
+void EverydayUseTest::tabStripTellsAssistiveTechnologyWhichTabIsSelected() {
+    QTabBar* bar = f_->control<QTabWidget>("tbsOptions")->tabBar();
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(strip != nullptr);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    for (int selected = 0; selected < 3; ++selected) {
+        bar->setCurrentIndex(selected);
+        for (int tab = 0; tab < 3; ++tab) {
+            QAccessibleInterface* child = strip->child(tab);
+            QCOMPARE(child->role(), QAccessible::PageTab);
+            QCOMPARE(child->text(QAccessible::Name), QStringLiteral("Player #%1").arg(tab + 1));
+            QCOMPARE(bool(child->state().selected), tab == selected);
+            QCOMPARE(strip->indexOfChild(child), tab);
+        }
+    }
+}
+
+void EverydayUseTest::rememberedFolderSurvivesARestart() {
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("slot.zs3"));
+    testing::WriteStateFile(path, testing::CanonicalImage(), 3);
+    f_->loadThroughMenu(path);
+    QCOMPARE(f_->prompts.errors, QStringList());
+
+    {
+        testing::FakePrompts prompts;
+        ui::FrmEditor restarted(&prompts);
+        restarted.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
+        QCOMPARE(prompts.offeredFiles, QStringList{elsewhere.path()});
+    }
+
+    // A remembered folder that has gone is skipped.
+    QVERIFY(elsewhere.remove());
+    testing::FakePrompts prompts;
+    ui::FrmEditor restarted(&prompts);
+    restarted.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
+    QCOMPARE(prompts.offeredFiles, QStringList{QDir::homePath()});
+}
+
+void EverydayUseTest::emulatorFoldersAreOfferedWhenNothingIsRemembered() {
+    const QString home = QDir::homePath();
+    const QString zsnes = home + QStringLiteral("/.zsnes");
+    const QString retroArch = home + QStringLiteral("/.config/retroarch/states");
+    QVERIFY(QDir().mkpath(zsnes));
+    f_->action("mnuFileLoad")->trigger();
+    QVERIFY(QDir().mkpath(retroArch));
+    f_->action("mnuFileLoad")->trigger();
+    QCOMPARE(f_->prompts.offeredFiles, QStringList({zsnes, retroArch}));
+    QCOMPARE(f_->prompts.sidebars, QList<QStringList>({{zsnes}, {retroArch, zsnes}}));
+}
+
+void EverydayUseTest::openDialogOffersTheFiltersAndTheEmulatorFolders() {
+    QTemporaryDir emulator;
+    const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({"Zsnes States (*.zs*)", "Snes9x States (*.0?? *.frz *.oops)",
+                              "RetroArch States (*.state *.state?)", "All Files (*)"}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Zsnes States (*.zs*)"));
+        QVERIFY(dialog->sidebarUrls().contains(QUrl::fromLocalFile(emulator.path())));
+        QCOMPARE(dialog->directory().absolutePath(), f_->dir.path());
+        QCOMPARE(dialog->selectedFiles(), QStringList{path});
+        checked = true;
+        dialog->reject();
+    });
+    ui::UserPrompts prompts;
+    QCOMPARE(prompts.pickStateFile(&f_->window, {path, {emulator.path()}}), QString());
+    QVERIFY(checked);
+}
+
+QTEST_MAIN(EverydayUseTest)
+#include "everyday_use_test.moc"

@@ -1,0 +1,235 @@
+// File > "Connect to RetroArch…" and Save while connected, against a fake
+// RetroArch on a free local port.
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <memory>
+
+#include "editor_fixture.h"
+#include "fake_retroarch.h"
+#include "live/live_protocol.h"
+#include "state_builder.h"
+
+using namespace tessaril;
+using tessaril::testing::FakeRetroArch;
+
+namespace {
+
+constexpr std::uint32_t kRecordsAt = 0x1EDF2;
+
+std::uint32_t FieldAddress(int slot, Field field) {
+    return kRecordsAt + static_cast<std::uint32_t>(slot - 1) * kRecordSize + LayoutOf(field).offset;
+}
+
+// The canonical party (Aria, Bram, Cato) in the game's work RAM, with money.
+void PutParty(FakeRetroArch& game, std::uint32_t money) {
+    const live::RegionBytes regions = live::RegionsFromImage(testing::CanonicalImage(), money);
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        game.setWram(kRegions[r].wramOffset, regions[r]);
+    }
+}
+
+std::vector<std::uint32_t> Changed(const std::vector<std::uint8_t>& before,
+                                   const std::vector<std::uint8_t>& after) {
+    std::vector<std::uint32_t> changed;
+    for (std::uint32_t i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+class LiveEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectFillsTheWindowAndSaveWritesIntoTheGame();
+    void portIsAskedWithTheLastOneUsed();
+    void cancelledPortQuestionChangesNothing();
+    void failedConnectIsReportedAndChangesNothing();
+    void gameChangesToEditedValuesAreAskedAbout();
+    void failedLiveSaveIsReportedAndKeepsEdits();
+    void loadingAFileEndsLiveModeAndConnectingAgainRereads();
+
+private:
+    void connectThroughMenu() {
+        f_->prompts.nextPort = game_->port();
+        f_->action("mnuFileConnect")->trigger();
+    }
+
+    std::unique_ptr<FakeRetroArch> game_;
+    std::unique_ptr<testing::EditorFixture> f_;
+};
+
+void LiveEditorTest::initTestCase() {
+    // The remembered port goes to a test folder, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void LiveEditorTest::init() {
+    QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
+    game_ = std::make_unique<FakeRetroArch>();
+    PutParty(*game_, 1234);
+    f_ = std::make_unique<testing::EditorFixture>();
+}
+
+void LiveEditorTest::cleanup() {
+    f_.reset();
+    game_.reset();
+}
+
+void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
+    connectThroughMenu();
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    QVERIFY(f_->window.isLive());
+    QVERIFY(f_->control<QWidget>("picOptions")->isEnabled());
+    QVERIFY(f_->action("mnuFileSave")->isEnabled());
+    QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Aria"));
+    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("10"));
+    QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("1234"));
+    QCOMPARE(f_->window.statusBar()->currentMessage(),
+             QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe)"));
+
+    const std::vector<std::uint8_t> before = game_->wram();
+    f_->clickTab(1);
+    f_->type("txtStr", QStringLiteral("25"));
+    f_->type("txtLuc", QStringLiteral("1300"));
+    QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+
+    // Exactly the edited bytes changed in the game: Str of Player #2 and the
+    // money's low byte (1234 = 0x04D2, 1300 = 0x0514: two bytes).
+    const std::vector<std::uint8_t> after = game_->wram();
+    QCOMPARE(Changed(before, after),
+             (std::vector<std::uint32_t>{0x2C24, 0x2C25, FieldAddress(2, Field::Str)}));
+    QCOMPARE(after[FieldAddress(2, Field::Str)], 25);
+    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("25"));
+    QCOMPARE(f_->window.image().Money(), 1300);
+    // No state file, no backup.
+    QVERIFY(QDir(f_->dir.path()).isEmpty());
+    QVERIFY(f_->currentFile().isEmpty());
+}
+
+void LiveEditorTest::portIsAskedWithTheLastOneUsed() {
+    connectThroughMenu();
+    connectThroughMenu();
+    QCOMPARE(f_->prompts.offeredPorts, (QList<int>{55355, game_->port()}));
+    // Remembered between runs: a new window offers it too.
+    testing::EditorFixture other;
+    other.prompts.nextPort = 0;
+    other.action("mnuFileConnect")->trigger();
+    QCOMPARE(other.prompts.offeredPorts, QList<int>{game_->port()});
+}
+
+void LiveEditorTest::cancelledPortQuestionChangesNothing() {
+    f_->prompts.nextPort = 0;
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(!f_->window.isLive());
+    QVERIFY(game_->commands().empty());
+    QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+void LiveEditorTest::failedConnectIsReportedAndChangesNothing() {
+    game_->setSilent(true);
+    connectThroughMenu();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].contains("RetroArch does not answer") &&
+                 f_->prompts.errors[0].contains("Settings > Network > Network Commands"),
+             qPrintable(f_->prompts.errors[0]));
+    QVERIFY(!f_->window.isLive());
+    QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
+    QVERIFY(!f_->action("mnuFileSave")->isEnabled());
+    QVERIFY(f_->window.statusBar()->currentMessage().isEmpty());
+
+    game_->setSilent(false);
+    game_->setSystem("mega_drive");
+    game_->setContent("Sonic");
+    connectThroughMenu();
+    QCOMPARE(f_->prompts.errors.size(), 2);
+    QVERIFY2(f_->prompts.errors[1].contains("\"Sonic\" on mega_drive"),
+             qPrintable(f_->prompts.errors[1]));
+    QVERIFY(!f_->window.isLive());
+}
+
+void LiveEditorTest::gameChangesToEditedValuesAreAskedAbout() {
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("30"));
+    // Meanwhile the game levels Aria up and heals her.
+    game_->setWram(FieldAddress(1, Field::Level), {21});
+    game_->setWram(FieldAddress(1, Field::HP), {0x90, 0x01});  // 400
+
+    f_->prompts.confirmAnswer = false;
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QVERIFY2(f_->prompts.questions[0].contains("The game has changed Player #1 Level"),
+             qPrintable(f_->prompts.questions[0]));
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 21);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("30"));
+    QCOMPARE(game_->state(), FakeRetroArch::State::Playing);
+
+    f_->prompts.confirmAnswer = true;
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.questions.size(), 2);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 30);
+    // The healing was the game's alone and stays.
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::HP)], 0x90);
+    QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+void LiveEditorTest::failedLiveSaveIsReportedAndKeepsEdits() {
+    connectThroughMenu();
+    f_->type("txtVit", QStringLiteral("20"));
+    game_->setHardcore(true);
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].contains("RetroArch refused to write") &&
+                 f_->prompts.errors[0].contains("hardcore"),
+             qPrintable(f_->prompts.errors[0]));
+    QCOMPARE(f_->control("txtVit")->text(), QStringLiteral("20"));
+    QCOMPARE(f_->record(1).Get(Field::Vit), 20);
+    QVERIFY(f_->window.isLive());
+
+    // Once hardcore mode is off, the same edits go in.
+    game_->setHardcore(false);
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Vit)], 20);
+}
+
+void LiveEditorTest::loadingAFileEndsLiveModeAndConnectingAgainRereads() {
+    connectThroughMenu();
+    game_->setWram(FieldAddress(1, Field::Luck), {3});
+    connectThroughMenu();
+    QCOMPARE(f_->control("txtLuck")->text(), QStringLiteral("3"));
+
+    const QString path = f_->stateFile(testing::CanonicalImage(), 77);
+    f_->loadThroughMenu(path);
+    QVERIFY(!f_->window.isLive());
+    QVERIFY(f_->window.statusBar()->currentMessage().isEmpty());
+    QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("77"));
+
+    const std::vector<std::uint8_t> before = game_->wram();
+    const std::size_t commands = game_->commands().size();
+    f_->type("txtLuck", QStringLiteral("9"));
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY(f_->prompts.errors.isEmpty());
+    QCOMPARE(game_->wram(), before);
+    QCOMPARE(game_->commands().size(), commands);
+    const std::string bytes = testing::ReadAll(path);
+    QCOMPARE(static_cast<std::uint8_t>(bytes.at(kZsnesWramOffset + FieldAddress(1, Field::Luck))),
+             9);
+}
+
+QTEST_MAIN(LiveEditorTest)
+#include "live_editor_test.moc"
