@@ -157,6 +157,9 @@ TEST(StateFileContainersTest, RealSnes9xStatesKeepEveryByteOutsideTheRegions) {
         TempDir dir;
         const fs::path path = dir / name;
         fs::copy_file(shared / name, path);
+        // The shared states are read-only, and so is a copy: saving into it
+        // would work for root alone (and, on Windows, for nobody).
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
         const Bytes original = fixture::Gunzip(ReadFile(path));
         ASSERT_EQ(original.size(), 1164470u) << name;
 
