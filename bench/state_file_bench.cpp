@@ -1,38 +1,209 @@
-// Loading and saving touch 2343 bytes at fixed offsets, so their cost must
-// not depend on the size of the file: a real state and a 1 GiB file (sparse,
-// so it takes no disk space) should run in the same time.
+// Loading and saving a state, by container.
+// - ZSNES: the regions are read and written in place at fixed offsets, so
+//   the cost must not depend on the size of the file. Recognition refuses a
+//   file of another size, so the in-place path itself is measured on a real
+//   state and on a 1 GiB file (sparse: it takes no disk space).
+// - Snes9x (gzip) and RetroArch (RZIP around RASTATE): the whole state is
+//   inflated, patched and deflated again. Beside each, zlib alone inflating
+//   and deflating the same bytes at the same level, in the same run; the
+//   goal is the editor's load + save at most 1.2 times zlib's own work.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include "container_fixture.h"
 #include "convert/number_text.h"
+#include "state/containers/zsnes.h"
+#include "state/file_access.h"
 #include "state/state_file.h"
 #include "state_fixture.h"
 
 namespace {
 
 using namespace tessaril;
+using fixture::Bytes;
 
 constexpr std::int64_t kBytesTouched = kNamesSize + kMoneySize + kRecordsSize;
 
-void LoadStateBench(benchmark::State& state, const std::filesystem::path& path) {
-    for (auto _ : state) {
-        StateImage image = LoadState(path).image;
-        benchmark::DoNotOptimize(image);
+// Where a compressed state's benchmark puts the state it reads, and a small
+// state of the same kind: loading that one first makes the next load of the
+// measured state a first load (the core remembers the last state it opened,
+// and a save finds it there when the file is unchanged).
+struct Files {
+    std::filesystem::path state;
+    Bytes original;
+    std::filesystem::path other;  // empty for ZSNES, which keeps nothing in memory
+};
+
+void Forget(const Files& files) {
+    if (!files.other.empty()) {
+        benchmark::DoNotOptimize(LoadState(files.other));
     }
-    state.SetBytesProcessed(state.iterations() * kBytesTouched);
 }
 
-// A save ends by reading the file back, as the editor does after every save.
-void SaveStateBench(benchmark::State& state, const std::filesystem::path& path) {
-    const StateImage image = LoadState(path).image;
+void LoadStateBench(benchmark::State& state, const Files& files) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forget(files);
+        state.ResumeTiming();
+        LoadedState loaded = LoadState(files.state);
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+
+// A save after a load, as in the editor. It ends by reading the file back.
+void SaveStateBench(benchmark::State& state, const Files& files) {
+    const StateImage image = LoadState(files.state).image;
     const std::string money = DecimalText(image.Money());
     for (auto _ : state) {
-        LoadedState reloaded = SaveState(path, image, money);
+        LoadedState reloaded = SaveState(files.state, image, money);
         benchmark::DoNotOptimize(reloaded);
     }
-    state.SetBytesProcessed(state.iterations() * kBytesTouched);
+}
+
+// What the editor does for one edit of a file it has not seen: load, then
+// save a changed money value.
+void LoadAndSaveBench(benchmark::State& state, const Files& files) {
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture::WriteFile(files.state, files.original);
+        Forget(files);
+        state.ResumeTiming();
+        const LoadedState loaded = LoadState(files.state);
+        LoadedState reloaded =
+            SaveState(files.state, loaded.image, DecimalText(loaded.image.Money() ^ (++step & 1)));
+        benchmark::DoNotOptimize(reloaded);
+    }
+}
+
+// The in-place path of a ZSNES state: open, read the two regions, close;
+// open, write names and records, flush, close.
+void ZsnesInPlaceBench(benchmark::State& state, const std::filesystem::path& path) {
+    for (auto _ : state) {
+        auto file = file_access::File::Open(path, file_access::File::Mode::Read);
+        const containers::RegionBytes regions = containers::ReadZsnesRegions(file);
+        file.Close();
+        auto update = file_access::File::Open(path, file_access::File::Mode::Update);
+        containers::WriteZsnesNamesAndRecords(update, regions);
+        update.Flush();
+        update.Close();
+    }
+    state.SetBytesProcessed(state.iterations() * 2 * kBytesTouched);
+}
+
+// --- zlib alone, on the same bytes ---------------------------------------
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        throw std::runtime_error(what);
+    }
+}
+
+void Inflate(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out, std::size_t outSize,
+             int windowBits) {
+    z_stream stream{};
+    Check(inflateInit2(&stream, windowBits) == Z_OK, "inflateInit2");
+    stream.next_in = const_cast<Bytef*>(in);
+    stream.avail_in = static_cast<uInt>(inSize);
+    stream.next_out = out;
+    stream.avail_out = static_cast<uInt>(outSize);
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    Check(result == Z_STREAM_END, "inflate");
+}
+
+std::size_t Deflate(const std::uint8_t* in, std::size_t inSize, Bytes& out, int windowBits) {
+    z_stream stream{};
+    Check(deflateInit2(&stream, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK,
+          "deflateInit2");
+    out.resize(deflateBound(&stream, inSize));
+    stream.next_in = const_cast<Bytef*>(in);
+    stream.avail_in = static_cast<uInt>(inSize);
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    Check(result == Z_STREAM_END, "deflate");
+    return out.size() - stream.avail_out;
+}
+
+struct Compressed {
+    Bytes file;
+    Bytes plain;
+    bool rzip = false;
+    std::size_t chunkSize = 0;
+};
+
+void ZlibInflate(const Compressed& c, Bytes& plain) {
+    if (!c.rzip) {
+        Inflate(c.file.data(), c.file.size(), plain.data(), plain.size(), 15 + 16);
+        return;
+    }
+    std::size_t at = 20;
+    for (std::size_t out = 0; out < plain.size(); out += c.chunkSize) {
+        const std::size_t length = c.file[at] | (c.file[at + 1] << 8) | (c.file[at + 2] << 16) |
+                                   (std::size_t{c.file[at + 3]} << 24);
+        Inflate(c.file.data() + at + 4, length, plain.data() + out,
+                std::min(c.chunkSize, plain.size() - out), 15);
+        at += 4 + length;
+    }
+}
+
+void ZlibDeflate(const Compressed& c, Bytes& packed) {
+    if (!c.rzip) {
+        benchmark::DoNotOptimize(Deflate(c.plain.data(), c.plain.size(), packed, 15 + 16));
+        return;
+    }
+    for (std::size_t at = 0; at < c.plain.size(); at += c.chunkSize) {
+        benchmark::DoNotOptimize(
+            Deflate(c.plain.data() + at, std::min(c.chunkSize, c.plain.size() - at), packed, 15));
+    }
+}
+
+void ZlibInflateBench(benchmark::State& state, const Compressed& c) {
+    Bytes plain(c.plain.size());
+    for (auto _ : state) {
+        ZlibInflate(c, plain);
+        benchmark::ClobberMemory();
+    }
+}
+
+void ZlibDeflateBench(benchmark::State& state, const Compressed& c) {
+    Bytes packed;
+    for (auto _ : state) {
+        ZlibDeflate(c, packed);
+        benchmark::ClobberMemory();
+    }
+}
+
+void ZlibBothBench(benchmark::State& state, const Compressed& c) {
+    Bytes plain(c.plain.size());
+    Bytes packed;
+    for (auto _ : state) {
+        ZlibInflate(c, plain);
+        ZlibDeflate(c, packed);
+        benchmark::ClobberMemory();
+    }
+}
+
+void Register(const std::string& name, void (*bench)(benchmark::State&, const Files&),
+              const Files& files) {
+    benchmark::RegisterBenchmark(name.c_str(), bench, files)->Unit(benchmark::kMicrosecond);
+}
+
+void Register(const std::string& name,
+              void (*bench)(benchmark::State&, const std::filesystem::path&),
+              const std::filesystem::path& path) {
+    benchmark::RegisterBenchmark(name.c_str(), bench, path)->Unit(benchmark::kMicrosecond);
+}
+
+void Register(const std::string& name, void (*bench)(benchmark::State&, const Compressed&),
+              const Compressed& c) {
+    benchmark::RegisterBenchmark(name.c_str(), bench, c)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
@@ -50,12 +221,39 @@ int main(int argc, char** argv) {
     fixture::WriteFile(huge, fixture::StateBuilder(2).Money(40000).bytes());
     std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
 
-    for (const auto& [label, path] :
-         {std::pair{"state_275291B", realistic}, std::pair{"sparse_1GiB", huge}}) {
-        benchmark::RegisterBenchmark((std::string("LoadState/") + label).c_str(), LoadStateBench,
-                                     path);
-        benchmark::RegisterBenchmark((std::string("SaveState/") + label).c_str(), SaveStateBench,
-                                     path);
+    // The real Snes9x state, and the same snapshot as RetroArch writes it.
+    const std::filesystem::path shared = TESSARIL_SHARED_STATES;
+    Compressed gzip;
+    gzip.file = fixture::ReadFile(shared / "simcity-snes9x-v11.state");
+    gzip.plain = fixture::Gunzip(gzip.file);
+    Compressed rzip;
+    rzip.plain = fixture::Rastate({{"MEM ", gzip.plain}});
+    rzip.chunkSize = 131072;
+    rzip.file = fixture::Rzip(rzip.plain, 131072, 6);
+    rzip.rzip = true;
+    const auto snes9x = dir / "simcity.000";
+    fixture::WriteFile(snes9x, gzip.file);
+    const auto retroarch = dir / "simcity.state";
+    fixture::WriteFile(retroarch, rzip.file);
+
+    const auto small = dir / "small.000";
+    fixture::WriteFile(small, fixture::Gzip(fixture::Snapshot(fixture::Wram(3))));
+
+    const Files zsnes{realistic, fixture::ReadFile(realistic), {}};
+    Register("ZSNES/LoadState/state_275291B", LoadStateBench, zsnes);
+    Register("ZSNES/SaveState/state_275291B", SaveStateBench, zsnes);
+    Register("ZSNES/InPlace/state_275291B", ZsnesInPlaceBench, realistic);
+    Register("ZSNES/InPlace/sparse_1GiB", ZsnesInPlaceBench, huge);
+    for (const auto& [label, path, c] : {std::tuple{"Snes9x_gzip", snes9x, &gzip},
+                                         std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip}}) {
+        const std::string prefix = std::string(label) + "/";
+        const Files files{path, c->file, small};
+        Register(prefix + "editor/LoadState", LoadStateBench, files);
+        Register(prefix + "editor/SaveState", SaveStateBench, files);
+        Register(prefix + "editor/LoadAndSave", LoadAndSaveBench, files);
+        Register(prefix + "zlib/Inflate", ZlibInflateBench, *c);
+        Register(prefix + "zlib/Deflate", ZlibDeflateBench, *c);
+        Register(prefix + "zlib/InflateAndDeflate", ZlibBothBench, *c);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

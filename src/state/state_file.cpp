@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include "convert/number_text.h"
 #include "state/containers/container.h"
 #include "state/containers/recognise.h"
+#include "state/containers/regions.h"
 #include "state/containers/zsnes.h"
 #include "state/file_safety.h"
 
@@ -22,41 +25,41 @@ using containers::Detection;
 using containers::Kind;
 using file_access::File;
 
+using containers::RegionBytes;
+
 constexpr double kMoneyLimit = 16777215.0;
 
-// The names block is followed directly by the money, so both come in one read.
-static_assert(kNamesOffset + kNamesSize == kMoneyOffset);
-static_assert(LayoutOf(Region::Names).wramOffset + kNamesSize ==
-              LayoutOf(Region::Money).wramOffset);
+std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
+    const auto v = static_cast<std::uint32_t>(whole);
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+}
 
-using NamesAndMoney = std::array<std::uint8_t, kNamesSize + kMoneySize>;
-using Records = std::array<std::uint8_t, kRecordsSize>;
-
-StateImage ImageOf(const NamesAndMoney& namesAndMoney, const Records& records) {
+StateImage ImageOf(const RegionBytes& regions) {
     StateImage image;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), namesAndMoney.data() + slot * kNameFieldSize,
+        std::memcpy(image.names[slot].data(), regions.namesAndMoney.data() + slot * kNameFieldSize,
                     kNameFieldSize);
-        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
+        std::memcpy(image.records[slot].bytes.data(), regions.records.data() + slot * kRecordSize,
                     kRecordSize);
     }
-    const std::uint8_t* money = namesAndMoney.data() + kNamesSize;
+    const std::uint8_t* money = regions.namesAndMoney.data() + kNamesSize;
     image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
     image.moneyHigh = money[2];
     return image;
 }
 
-// The regions of a whole state in memory, at their work-RAM offsets.
-StateImage ImageAt(std::span<const std::uint8_t> plain, std::size_t wram) {
-    NamesAndMoney namesAndMoney{};
-    Records records{};
-    std::copy_n(
-        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Names).wramOffset),
-        namesAndMoney.size(), namesAndMoney.begin());
-    std::copy_n(
-        plain.begin() + static_cast<std::ptrdiff_t>(wram + LayoutOf(Region::Records).wramOffset),
-        records.size(), records.begin());
-    return ImageOf(namesAndMoney, records);
+RegionBytes RegionsOf(const StateImage& image, double money) {
+    RegionBytes regions;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        std::memcpy(regions.namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
+                    kNameFieldSize);
+        std::memcpy(regions.records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
+                    kRecordSize);
+    }
+    const auto bytes = MoneyBytes(money);
+    std::copy(bytes.begin(), bytes.end(), regions.namesAndMoney.begin() + kNamesSize);
+    return regions;
 }
 
 // What the file is, from its first bytes and its size: one read.
@@ -83,6 +86,54 @@ std::vector<std::uint8_t> ReadWhole(File& file, const Detection& found) {
     return bytes;
 }
 
+LoadedState LoadedOf(const containers::Unwrapped& state) {
+    return {ImageOf(containers::ReadRegions(state.plain, state.wramOffset)), state.kind};
+}
+
+// The last state opened in memory and the file bytes it came from. A save
+// re-reads the file; when its bytes are those (compared in full), what they
+// hold is known and need not be inflated again, and a load after a save
+// finds the bytes it wrote. Bytes alone decide, so a stale entry can only
+// cost a comparison.
+class LastOpened {
+public:
+    std::optional<LoadedState> Look(const std::vector<std::uint8_t>& file) {
+        const std::lock_guard lock(mutex_);
+        if (state_ && file == file_) {
+            return LoadedOf(*state_);
+        }
+        return std::nullopt;
+    }
+
+    // Hands the state over to be patched: it is no longer kept.
+    std::optional<containers::Unwrapped> Take(const std::vector<std::uint8_t>& file) {
+        const std::lock_guard lock(mutex_);
+        std::optional<containers::Unwrapped> taken;
+        if (state_ && file == file_) {
+            taken = std::move(state_);
+        }
+        state_.reset();
+        file_.clear();
+        return taken;
+    }
+
+    void Keep(std::vector<std::uint8_t> file, containers::Unwrapped state) {
+        const std::lock_guard lock(mutex_);
+        file_ = std::move(file);
+        state_ = std::move(state);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::uint8_t> file_;
+    std::optional<containers::Unwrapped> state_;
+};
+
+LastOpened& Cache() {
+    static LastOpened cache;
+    return cache;
+}
+
 containers::Unwrapped OpenContainer(const std::filesystem::path& path,
                                     std::vector<std::uint8_t> bytes) {
     try {
@@ -92,17 +143,11 @@ containers::Unwrapped OpenContainer(const std::filesystem::path& path,
     }
 }
 
-std::array<std::uint8_t, kMoneySize> MoneyBytes(double whole) {
-    const auto v = static_cast<std::uint32_t>(whole);
-    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
-            static_cast<std::uint8_t>((v >> 16) & 0xFF)};
-}
-
 // After a rebuild: if the file holds exactly the bytes written, its regions
 // are those of the patched state, so they need not be inflated again;
 // anything else on disk is loaded as usual.
 LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uint8_t>& written,
-                   const containers::Unwrapped& state) {
+                   containers::Unwrapped state) {
     {
         File file = File::Open(path, File::Mode::Read);
         if (file.StatusAtOpen().size == written.size()) {
@@ -110,7 +155,9 @@ LoadedState Reload(const std::filesystem::path& path, const std::vector<std::uin
             const std::size_t got = file.ReadAt(0, onDisk);
             file.Close();
             if (got == written.size() && onDisk == written) {
-                return {ImageAt(state.plain, state.wramOffset), state.kind};
+                LoadedState loaded = LoadedOf(state);
+                Cache().Keep(std::move(onDisk), std::move(state));
+                return loaded;
             }
         } else {
             file.Close();
@@ -125,17 +172,21 @@ LoadedState LoadState(const std::filesystem::path& path) {
     File file = File::Open(path, File::Mode::Read);
     const Detection found = RecogniseHeader(file);
     if (found.kind == Kind::Zsnes) {
-        NamesAndMoney namesAndMoney{};
-        Records records{};
-        file.ReadAt(kNamesOffset, namesAndMoney);
-        file.ReadAt(kRecordsOffset, records);
+        const RegionBytes regions = containers::ReadZsnesRegions(file);
         file.Close();
-        return {ImageOf(namesAndMoney, records), containers::ZsnesKind(found.variant)};
+        return {ImageOf(regions), containers::ZsnesKind(found.variant)};
     }
     std::vector<std::uint8_t> bytes = ReadWhole(file, found);
     file.Close();
-    const containers::Unwrapped state = OpenContainer(path, std::move(bytes));
-    return {ImageAt(state.plain, state.wramOffset), state.kind};
+    if (std::optional<LoadedState> known = Cache().Look(bytes)) {
+        return std::move(*known);
+    }
+    std::vector<std::uint8_t> kept = bytes;
+    std::optional<containers::Unwrapped> known = Cache().Take(bytes);
+    containers::Unwrapped state = known ? std::move(*known) : OpenContainer(path, std::move(bytes));
+    LoadedState loaded = LoadedOf(state);
+    Cache().Keep(std::move(kept), std::move(state));
+    return loaded;
 }
 
 LoadedState SaveState(const std::filesystem::path& path, const StateImage& image,
@@ -145,16 +196,7 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         throw std::out_of_range("The money \"" + std::string(moneyText) +
                                 "\" does not fit in three bytes");
     }
-    NamesAndMoney namesAndMoney{};
-    Records records{};
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(namesAndMoney.data() + slot * kNameFieldSize, image.names[slot].data(),
-                    kNameFieldSize);
-        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
-                    kRecordSize);
-    }
-    const auto moneyBytes = MoneyBytes(money);
-    std::copy(moneyBytes.begin(), moneyBytes.end(), namesAndMoney.begin() + kNamesSize);
+    const RegionBytes regions = RegionsOf(image, money);
 
     std::vector<std::uint8_t> bytes;
     {
@@ -163,8 +205,7 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         File file = File::Open(path, File::Mode::Update);
         const Detection found = RecogniseHeader(file);
         if (found.kind == Kind::Zsnes) {
-            file.WriteAt(kNamesOffset, std::span(namesAndMoney).first(kNamesSize));
-            file.WriteAt(kRecordsOffset, records);
+            containers::WriteZsnesNamesAndRecords(file, regions);
             file.Flush();
             file.Close();
             WriteMoney(kMoneyOffset, money, path);
@@ -173,16 +214,12 @@ LoadedState SaveState(const std::filesystem::path& path, const StateImage& image
         bytes = ReadWhole(file, found);
         file.Close();
     }
-    containers::Unwrapped state = OpenContainer(path, std::move(bytes));
-    std::copy(namesAndMoney.begin(), namesAndMoney.end(),
-              state.plain.begin() + static_cast<std::ptrdiff_t>(
-                                        state.wramOffset + LayoutOf(Region::Names).wramOffset));
-    std::copy(records.begin(), records.end(),
-              state.plain.begin() + static_cast<std::ptrdiff_t>(
-                                        state.wramOffset + LayoutOf(Region::Records).wramOffset));
+    std::optional<containers::Unwrapped> known = Cache().Take(bytes);
+    containers::Unwrapped state = known ? std::move(*known) : OpenContainer(path, std::move(bytes));
+    containers::WriteRegions(state.plain, state.wramOffset, regions);
     const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
     ReplaceContents(path, rebuilt);
-    return Reload(path, rebuilt, state);
+    return Reload(path, rebuilt, std::move(state));
 }
 
 void WriteMoney(std::uint32_t offset, double value, const std::filesystem::path& path) {

@@ -662,6 +662,11 @@ void FrmEditor::fileSave() {
 
 void FrmEditor::showStateStatus() {
     savedTimer_->stop();
+    if (live_) {
+        status_->setLine({liveStatus()}, {});
+        status_->setToolTip({});
+        return;
+    }
     if (currentFile_.empty()) {
         status_->setLine({}, {});
         status_->setToolTip({});
@@ -817,10 +822,14 @@ bool FrmEditor::connectLive(std::uint16_t port) {
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
-    statusBar()->showMessage(tr("Live: RetroArch %1 \u2014 %2")
-                                 .arg(QString::fromStdString(live_->game().version),
-                                      QString::fromStdString(live_->game().content)));
+    showStateStatus();
     return true;
+}
+
+QString FrmEditor::liveStatus() const {
+    return tr("Live: RetroArch %1 \u2014 %2")
+        .arg(QString::fromStdString(live_->game().version),
+             QString::fromStdString(live_->game().content));
 }
 
 void FrmEditor::saveLive() {
@@ -848,6 +857,7 @@ void FrmEditor::saveLive() {
         }
     }
     if (failed) {
+        showStateStatus();  // an earlier "written" must not linger past a failure
         prompts_->showError(this,
                             tr("Your edits could not be written into the game.\n\n%1").arg(reason));
         return;
@@ -859,13 +869,17 @@ void FrmEditor::saveLive() {
     // the money follow the game.
     image_ = *written;
     SetBoxText(moneyBox_, QString::number(image_.Money()));
+    status_->setLine(
+        {liveStatus() +
+         tr(" \u2014 written into the game at %1").arg(LocalTimeText(QTime::currentTime()))},
+        {});
+    QAccessibleEvent alert(status_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    savedTimer_->start();
 }
 
 void FrmEditor::endLive() {
-    if (live_) {
-        live_.reset();
-        statusBar()->clearMessage();
-    }
+    live_.reset();
 }
 
 namespace {

@@ -93,6 +93,7 @@ private:
     void fileConnect();
     void saveLive();
     void endLive();
+    QString liveStatus() const;
     void showAbout();
     void selectTabBy(int step);
 

@@ -14,7 +14,11 @@ constexpr std::size_t kWram = 0x20000;
 constexpr std::size_t kZsnesWram = 0xC13;
 
 void Append(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    // One byte at a time: GCC 12 at -O3 warns (wrongly) about a range
+    // insert into an empty vector.
+    for (const char c : text) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
 }
 
 void Append(Bytes& out, const Bytes& bytes) {
@@ -46,7 +50,54 @@ Bytes Deflate(const Bytes& content, int level, int windowBits) {
     return out;
 }
 
+Bytes Inflate(const std::uint8_t* data, std::size_t size, int windowBits) {
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK) {
+        throw std::runtime_error("inflateInit2");
+    }
+    Bytes out;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    int result = Z_OK;
+    while (result == Z_OK) {
+        std::uint8_t buffer[65536];
+        stream.next_out = buffer;
+        stream.avail_out = sizeof buffer;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END) {
+        throw std::runtime_error("inflate");
+    }
+    return out;
+}
+
+std::uint64_t LittleEndianAt(const Bytes& bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
 }  // namespace
+
+Bytes Gunzip(const Bytes& file) {
+    return Inflate(file.data(), file.size(), 15 + 16);
+}
+
+Bytes Unrzip(const Bytes& file) {
+    const std::uint64_t total = LittleEndianAt(file, 12, 8);
+    Bytes out;
+    std::size_t at = 20;
+    while (out.size() < total) {
+        const auto length = static_cast<std::size_t>(LittleEndianAt(file, at, 4));
+        Append(out, Inflate(file.data() + at + 4, length, 15));
+        at += 4 + length;
+    }
+    return out;
+}
 
 Bytes Wram(std::uint32_t seed) {
     return RandomBytes(kWram, seed);

@@ -52,6 +52,11 @@ struct RastateBlock {
 // "RASTATE\x01", the blocks, each padded to eight bytes, then "END ".
 Bytes Rastate(const std::vector<RastateBlock>& blocks);
 
+// The content of a gzip file, and of an RZIP version 1 file (well-formed
+// input only: these read what the tests wrote or the editor saved).
+Bytes Gunzip(const Bytes& file);
+Bytes Unrzip(const Bytes& file);
+
 // 128 KiB of seeded random work RAM.
 Bytes Wram(std::uint32_t seed);
 

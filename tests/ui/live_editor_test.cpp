@@ -2,10 +2,10 @@
 // RetroArch on a free local port.
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -50,7 +50,6 @@ class LiveEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -63,6 +62,9 @@ private slots:
     void loadingAFileEndsLiveModeAndConnectingAgainRereads();
 
 private:
+    // The whole line, as a screen reader has it.
+    QString statusLine() const { return f_->control<QLabel>("lblStatus")->accessibleName(); }
+
     void connectThroughMenu() {
         f_->prompts.nextPort = game_->port();
         f_->action("mnuFileConnect")->trigger();
@@ -72,16 +74,12 @@ private:
     std::unique_ptr<testing::EditorFixture> f_;
 };
 
-void LiveEditorTest::initTestCase() {
-    // The remembered port goes to a test folder, not the user's settings.
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void LiveEditorTest::init() {
-    QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
     game_ = std::make_unique<FakeRetroArch>();
     PutParty(*game_, 1234);
     f_ = std::make_unique<testing::EditorFixture>();
+    // The fixture keeps the settings in a folder of the test run's own.
+    QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
 }
 
 void LiveEditorTest::cleanup() {
@@ -98,8 +96,7 @@ void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
     QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Aria"));
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("10"));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("1234"));
-    QCOMPARE(f_->window.statusBar()->currentMessage(),
-             QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe)"));
+    QCOMPARE(statusLine(), QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe)"));
 
     const std::vector<std::uint8_t> before = game_->wram();
     f_->clickTab(1);
@@ -116,6 +113,10 @@ void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
     QCOMPARE(after[FieldAddress(2, Field::Str)], 25);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("25"));
     QCOMPARE(f_->window.image().Money(), 1300);
+    QVERIFY2(
+        statusLine().startsWith(QStringLiteral(
+            "Live: RetroArch 1.14.0 \u2014 Tessaril (Europe) \u2014 written into the game at ")),
+        qPrintable(statusLine()));
     // No state file, no backup.
     QVERIFY(QDir(f_->dir.path()).isEmpty());
     QVERIFY(f_->currentFile().isEmpty());
@@ -150,7 +151,7 @@ void LiveEditorTest::failedConnectIsReportedAndChangesNothing() {
     QVERIFY(!f_->window.isLive());
     QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
     QVERIFY(!f_->action("mnuFileSave")->isEnabled());
-    QVERIFY(f_->window.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!statusLine().startsWith(QStringLiteral("Live")));
 
     game_->setSilent(false);
     game_->setSystem("mega_drive");
@@ -208,15 +209,25 @@ void LiveEditorTest::failedLiveSaveIsReportedAndKeepsEdits() {
 }
 
 void LiveEditorTest::loadingAFileEndsLiveModeAndConnectingAgainRereads() {
+    // A file open before connecting is left alone by a save into the game.
+    const QString path = f_->stateFile(testing::CanonicalImage(), 77);
+    f_->loadThroughMenu(path);
+    const std::string original = testing::ReadAll(path);
     connectThroughMenu();
+    QVERIFY(statusLine().startsWith(QStringLiteral("Live: RetroArch")));
+    f_->type("txtLuck", QStringLiteral("4"));
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Luck)], 4);
+    QCOMPARE(testing::ReadAll(path), original);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+
     game_->setWram(FieldAddress(1, Field::Luck), {3});
     connectThroughMenu();
     QCOMPARE(f_->control("txtLuck")->text(), QStringLiteral("3"));
 
-    const QString path = f_->stateFile(testing::CanonicalImage(), 77);
     f_->loadThroughMenu(path);
     QVERIFY(!f_->window.isLive());
-    QVERIFY(f_->window.statusBar()->currentMessage().isEmpty());
+    QVERIFY2(statusLine().startsWith(QStringLiteral("a.zs1")), qPrintable(statusLine()));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("77"));
 
     const std::vector<std::uint8_t> before = game_->wram();

@@ -122,8 +122,10 @@ bool Printable(std::uint8_t b) {
 }
 
 std::optional<Detection> Text(const Probe& probe) {
+    // The same bytes whether or not the whole data is at hand.
+    const Bytes head = probe.head.first(std::min(probe.head.size(), kHeadSize));
     std::size_t ascii = 0;
-    for (const std::uint8_t b : probe.head) {
+    for (const std::uint8_t b : head) {
         if (Printable(b) || b == '\t' || b == '\n' || b == '\r') {
             ++ascii;
         } else if (b < 0x80) {
@@ -132,11 +134,11 @@ std::optional<Detection> Text(const Probe& probe) {
     }
     // Letters of other scripts are bytes above 0x7F in UTF-8; most of a text
     // still is plain ASCII.
-    if (probe.head.empty() || ascii * 4 < probe.head.size() * 3) {
+    if (head.empty() || ascii * 4 < head.size() * 3) {
         return std::nullopt;
     }
     std::string start;
-    for (const std::uint8_t b : probe.head.first(std::min<std::size_t>(probe.head.size(), 24))) {
+    for (const std::uint8_t b : head.first(std::min<std::size_t>(head.size(), 24))) {
         start += Printable(b) ? static_cast<char>(b) : ' ';
     }
     return Refuse("it is a text file (it starts with \"" + start + "\")");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -96,12 +97,13 @@ void DeflateStream(std::span<const std::uint8_t> data, Framing framing,
         Z_OK) {
         throw std::bad_alloc();
     }
-    const std::size_t start = out.size();
     const std::size_t bound = deflateBound(&stream, static_cast<uLong>(data.size()));
-    out.resize(start + bound);
+    // Left unset: deflate writes only what it produces, so the rest of the
+    // bound is never touched (zeroing it would cost more than the copy).
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[bound]);
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = Count(data.size());
-    stream.next_out = out.data() + start;
+    stream.next_out = buffer.get();
     stream.avail_out = Count(bound);
     const int result = deflate(&stream, Z_FINISH);
     const std::size_t written = bound - stream.avail_out;
@@ -109,7 +111,7 @@ void DeflateStream(std::span<const std::uint8_t> data, Framing framing,
     if (result != Z_STREAM_END) {
         throw std::runtime_error("zlib could not compress the state");
     }
-    out.resize(start + written);
+    out.insert(out.end(), buffer.get(), buffer.get() + written);
 }
 
 }  // namespace tessaril::containers

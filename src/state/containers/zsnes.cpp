@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/state_image.h"
+
 namespace tessaril::containers {
 namespace {
 
@@ -72,6 +74,20 @@ std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std:
         return AnotherLayout(size);
     }
     return Detection{Kind::Zsnes, static_cast<std::uint8_t>(version), {}};
+}
+
+RegionBytes ReadZsnesRegions(file_access::File& file) {
+    // Whatever lies past the end of the file reads as zero: the buffers
+    // start so, and a read stops at the end.
+    RegionBytes regions;
+    file.ReadAt(kNamesOffset, regions.namesAndMoney);
+    file.ReadAt(kRecordsOffset, regions.records);
+    return regions;
+}
+
+void WriteZsnesNamesAndRecords(file_access::File& file, const RegionBytes& regions) {
+    file.WriteAt(kNamesOffset, std::span(regions.namesAndMoney).first(kNamesSize));
+    file.WriteAt(kRecordsOffset, regions.records);
 }
 
 }  // namespace tessaril::containers

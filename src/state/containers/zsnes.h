@@ -8,6 +8,8 @@
 #include <span>
 
 #include "state/containers/recognise.h"
+#include "state/containers/regions.h"
+#include "state/file_access.h"
 
 namespace tessaril::containers {
 
@@ -22,5 +24,13 @@ std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std:
 // be size bytes long: the fixed blocks, sound state or not, SRAM (V143),
 // thumbnail or not.
 bool ZsnesSizeFits(int version, std::uint64_t size);
+
+// The regions of an original-layout state, read in place at the fixed file
+// offsets: two reads, whatever the file's size.
+RegionBytes ReadZsnesRegions(file_access::File& file);
+
+// Writes the names block and the records in place: two writes. The money
+// has a handle of its own (WriteMoney).
+void WriteZsnesNamesAndRecords(file_access::File& file, const RegionBytes& regions);
 
 }  // namespace tessaril::containers

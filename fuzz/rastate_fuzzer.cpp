@@ -1,0 +1,23 @@
+// The block walk of a RASTATE container: a refusal, or a MEM payload that
+// lies wholly inside the data, behind an 8-byte block header naming it.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz_check.h"
+#include "state/containers/recognise.h"
+#include "state/containers/retroarch.h"
+
+using namespace tessaril::containers;
+using tessaril::fuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        const Span mem = FindRastateCore({data, size});
+        Check(mem.offset >= 16 && mem.offset <= size && mem.size <= size - mem.offset);
+        Check(std::memcmp(data + mem.offset - 8, "MEM ", 4) == 0);
+    } catch (const Refused& refused) {
+        Check(*refused.what() != '\0');
+    }
+    return 0;
+}

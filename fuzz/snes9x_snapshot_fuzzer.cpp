@@ -1,0 +1,25 @@
+// The block walk of a Snes9x snapshot: a refusal, or a RAM block of exactly
+// the work RAM's size that lies wholly inside the data, behind its header.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "state/containers/recognise.h"
+#include "state/containers/snes9x.h"
+#include "state/state_image.h"
+
+using tessaril::fuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        const std::size_t wram = tessaril::containers::FindSnapshotWram({data, size});
+        Check(wram >= 14 + 11 && wram <= size && size - wram >= tessaril::kWramSize);
+        const std::string_view header(reinterpret_cast<const char*>(data) + wram - 11, 11);
+        Check(header == "RAM:131072:" || header.substr(0, 6) == "RAM:--");
+    } catch (const tessaril::containers::Refused& refused) {
+        Check(*refused.what() != '\0');
+    }
+    return 0;
+}
