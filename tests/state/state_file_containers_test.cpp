@@ -156,7 +156,8 @@ TEST(StateFileContainersTest, RealSnes9xStatesKeepEveryByteOutsideTheRegions) {
         ASSERT_TRUE(fs::is_regular_file(shared / name)) << (shared / name);
         TempDir dir;
         const fs::path path = dir / name;
-        fs::copy_file(shared / name, path);
+        // Copied by content: the shared folder is read-only, and its files too.
+        WriteFile(path, ReadFile(shared / name));
         const Bytes original = fixture::Gunzip(ReadFile(path));
         ASSERT_EQ(original.size(), 1164470u) << name;
 
