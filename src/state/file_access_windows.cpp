@@ -106,12 +106,17 @@ bool IsOpen(std::intptr_t handle) {
     return Native(handle) != INVALID_HANDLE_VALUE;
 }
 
-// FILETIME counts 100 ns steps since 1601.
+// FILETIME counts 100 ns steps since 1601. Nanoseconds since 1970 reach
+// from 1677 to 2262; a time outside (a file can carry any) stays at the end.
 std::int64_t NanosecondsSince1970(const FILETIME& time) {
     constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
-    const auto ticks = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    return (ticks - kFrom1601To1970) * 100;
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 100;
+    constexpr auto kLastTicks = static_cast<std::uint64_t>(kLimit + kFrom1601To1970);
+    const std::uint64_t ticks =
+        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    const std::int64_t since1970 =
+        static_cast<std::int64_t>(std::min(ticks, kLastTicks)) - kFrom1601To1970;
+    return std::max(since1970, -kLimit) * 100;
 }
 
 // The status of an open handle, counted as one status call; 0 or the error.
@@ -121,10 +126,12 @@ DWORD StatusOfHandle(HANDLE handle, FileStatus& status, DWORD* attributes = null
     if (attributes != nullptr) {
         *attributes = 0;
     }
-    // A device or a pipe has no file information to ask for.
-    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+    // A device or a pipe has no file information to ask for. An unknown
+    // type is a failure only when the system says so.
+    ::SetLastError(NO_ERROR);
+    if (const DWORD type = ::GetFileType(handle); type != FILE_TYPE_DISK) {
         const DWORD error = ::GetLastError();
-        if (error != NO_ERROR) {
+        if (type == FILE_TYPE_UNKNOWN && error != NO_ERROR) {
             return error;
         }
         status.type = FileType::Other;

@@ -156,8 +156,10 @@ TEST(StateFileContainersTest, RealSnes9xStatesKeepEveryByteOutsideTheRegions) {
         ASSERT_TRUE(fs::is_regular_file(shared / name)) << (shared / name);
         TempDir dir;
         const fs::path path = dir / name;
-        // Copied by content: the shared folder is read-only, and its files too.
-        WriteFile(path, ReadFile(shared / name));
+        fs::copy_file(shared / name, path);
+        // The shared states are read-only, and so is a copy: saving into it
+        // would work for root alone (and, on Windows, for nobody).
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
         const Bytes original = fixture::Gunzip(ReadFile(path));
         ASSERT_EQ(original.size(), 1164470u) << name;
 

@@ -210,6 +210,25 @@ TEST(WindowsFilesTest, ABackupReplacesAReadOnlyOlderBackup) {
     EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
 }
 
+// The temporary copy of a read-only state is read-only too, which Windows
+// will not delete as it stands: a failed backup must still take it away.
+TEST(WindowsFilesTest, AFailedBackupOfAReadOnlyStateLeavesNoTemporaryFile) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    const fs::path backup = BackupPathOf(path);
+    WriteFile(path, Bytes(100, 1));
+    WriteFile(backup, Bytes(90, 2));
+    SetReadOnly(path, true);
+    {
+        Held reader(backup, GENERIC_READ, kFopenShare);
+        ASSERT_TRUE(reader.open());
+        EXPECT_THROW(MakeBackup(path), StateFileError);
+    }
+    EXPECT_EQ(ReadFile(backup), Bytes(90, 2));
+    EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
+    SetReadOnly(path, false);
+}
+
 TEST(WindowsFilesTest, ReplaceTakesTheLinksPlaceAndLeavesItsTargetAlone) {
     TempDir dir;
     TempDir outside;
