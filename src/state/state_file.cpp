@@ -102,6 +102,10 @@ public:
         if (state_ && file == file_) {
             return LoadedOf(*state_);
         }
+        // Another state is about to be opened in its place: freed first, its
+        // memory serves the new one.
+        state_.reset();
+        file_ = {};
         return std::nullopt;
     }
 
@@ -113,7 +117,7 @@ public:
             taken = std::move(state_);
         }
         state_.reset();
-        file_.clear();
+        file_ = {};
         return taken;
     }
 

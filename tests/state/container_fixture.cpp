@@ -42,7 +42,8 @@ Bytes Deflate(const Bytes& content, int level, int windowBits) {
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     const int result = deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
+    // Erase rather than resize: GCC cannot tell that the size only shrinks.
+    out.erase(out.end() - static_cast<std::ptrdiff_t>(stream.avail_out), out.end());
     deflateEnd(&stream);
     if (result != Z_STREAM_END) {
         throw std::runtime_error("deflate");
