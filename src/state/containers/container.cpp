@@ -1,5 +1,6 @@
 #include "state/containers/container.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -13,14 +14,16 @@ namespace tessaril::containers {
 namespace {
 
 // gzip keeps the content's length (modulo 4 GiB) in its last four bytes: a
-// good first size for the buffer, though only a hint.
+// good first size for the buffer, though only a hint, and no larger than
+// deflate can pack into the file (about 1032 bytes in one).
 std::size_t GzipSizeHint(std::span<const std::uint8_t> file) {
     if (file.size() < 4) {
         return 0;
     }
     const auto tail = file.last(4);
-    return static_cast<std::size_t>(tail[0] | (tail[1] << 8) | (tail[2] << 16) |
-                                    (std::uint32_t{tail[3]} << 24));
+    const std::uint64_t declared =
+        tail[0] | (tail[1] << 8) | (tail[2] << 16) | (std::uint64_t{tail[3]} << 24);
+    return static_cast<std::size_t>(std::min<std::uint64_t>(declared, file.size() * 1032ULL));
 }
 
 std::vector<std::uint8_t> Gunzip(std::span<const std::uint8_t> file) {
@@ -46,7 +49,7 @@ std::string Found(const Detection& found) {
         case Kind::Rzip:
             return "it is compressed twice, which no emulator does";
         case Kind::Rastate:
-            return "it holds a RASTATE container, which RetroArch keeps outermost";
+            return "it holds another RASTATE container, which RetroArch never writes";
         case Kind::Snapshot:
             return "it holds a Snes9x state";
     }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -97,21 +96,33 @@ void DeflateStream(std::span<const std::uint8_t> data, Framing framing,
         Z_OK) {
         throw std::bad_alloc();
     }
-    const std::size_t bound = deflateBound(&stream, static_cast<uLong>(data.size()));
-    // Left unset: deflate writes only what it produces, so the rest of the
-    // bound is never touched (zeroing it would cost more than the copy).
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[bound]);
+    // The output grows as it comes rather than taking deflateBound (the size
+    // of the input) at once: a state packs to a tenth of its size, and a
+    // large buffer freed again makes the allocator hand memory back to the
+    // system, to be faulted in afresh by the next load.
+    const std::size_t start = out.size();
+    std::size_t capacity = std::max<std::size_t>(data.size() / 8, 1 << 16);
+    out.resize(start + capacity);
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = Count(data.size());
-    stream.next_out = buffer.get();
-    stream.avail_out = Count(bound);
-    const int result = deflate(&stream, Z_FINISH);
-    const std::size_t written = bound - stream.avail_out;
+    std::size_t written = 0;
+    int result = Z_OK;
+    for (;;) {
+        stream.next_out = out.data() + start + written;
+        stream.avail_out = Count(capacity - written);
+        result = deflate(&stream, Z_FINISH);
+        written = capacity - stream.avail_out;
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            break;
+        }
+        capacity *= 2;
+        out.resize(start + capacity);
+    }
     deflateEnd(&stream);
     if (result != Z_STREAM_END) {
         throw std::runtime_error("zlib could not compress the state");
     }
-    out.insert(out.end(), buffer.get(), buffer.get() + written);
+    out.resize(start + written);
 }
 
 }  // namespace tessaril::containers
