@@ -156,7 +156,8 @@ ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::
         if (++found > count) {
             continue;  // counted for the message, not kept
         }
-        read.bytes.push_back(static_cast<std::uint8_t>(HexDigitValue(word[0]) * 16 + HexDigitValue(word[1])));
+        read.bytes.push_back(
+            static_cast<std::uint8_t>(HexDigitValue(word[0]) * 16 + HexDigitValue(word[1])));
     }
     if (found != count) {
         return Malformed("the answer holds " + std::to_string(found) + " bytes instead of " +
