@@ -14,6 +14,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+}  // namespace
+
 int HexDigitValue(char c) {
     if (IsDigit(c)) {
         return c - '0';
@@ -26,6 +28,8 @@ int HexDigitValue(char c) {
     }
     return -1;
 }
+
+namespace {
 
 std::string WithoutBlanks(std::string_view text) {
     std::string out;

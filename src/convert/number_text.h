@@ -32,6 +32,9 @@ std::string ClampTextValue(std::string_view text, std::int32_t maximum);
 // Decimal digits, "-" in front of a negative value, "0" for zero.
 std::string DecimalText(std::int64_t value);
 
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char c);
+
 // Upper-case hexadecimal digits of the bit pattern, no leading zeros.
 std::string HexText(std::uint32_t pattern);
 

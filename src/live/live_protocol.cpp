@@ -15,28 +15,6 @@ constexpr std::string_view kStatus = "GET_STATUS";
 // Longer names than this are cut for the status bar; nothing real comes close.
 constexpr std::size_t kMaxShownText = 200;
 
-std::string Hex(std::uint32_t value) {
-    std::string text;
-    do {
-        text.insert(text.begin(), kHexDigits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    return text;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A hex number of one to eight digits, nothing else.
 std::optional<std::uint32_t> HexNumber(std::string_view text) {
     if (text.empty() || text.size() > 8) {
@@ -44,7 +22,7 @@ std::optional<std::uint32_t> HexNumber(std::string_view text) {
     }
     std::uint32_t value = 0;
     for (const char c : text) {
-        const int digit = HexValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             return std::nullopt;
         }
@@ -133,11 +111,11 @@ static_assert(RegionsAscend(), "runs are built in address order");
 }  // namespace
 
 std::string ReadCommand(std::uint32_t address, std::size_t count) {
-    return std::string(kRead) + ' ' + Hex(address) + ' ' + std::to_string(count);
+    return std::string(kRead) + ' ' + HexText(address) + ' ' + std::to_string(count);
 }
 
 std::string WriteCommand(std::uint32_t address, std::span<const std::uint8_t> bytes) {
-    std::string command = std::string(kWrite) + ' ' + Hex(address);
+    std::string command = std::string(kWrite) + ' ' + HexText(address);
     command.reserve(command.size() + 3 * bytes.size());
     for (const std::uint8_t byte : bytes) {
         command += ' ';
@@ -157,8 +135,8 @@ ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::
         return Malformed("the answer " + Quoted(answer) + " names no address");
     }
     if (*echoed != address) {
-        return Malformed("the answer is for address 0x" + Hex(*echoed) + " instead of 0x" +
-                         Hex(address));
+        return Malformed("the answer is for address 0x" + HexText(*echoed) + " instead of 0x" +
+                         HexText(address));
     }
     if (rest == "-1" || rest.starts_with("-1 ")) {
         ReadAnswer refused;
@@ -172,13 +150,14 @@ ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::
     std::size_t found = 0;
     while (!rest.empty()) {
         const std::string_view word = NextWord(rest);
-        if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) {
+        if (word.size() != 2 || HexDigitValue(word[0]) < 0 || HexDigitValue(word[1]) < 0) {
             return Malformed("the answer holds " + Quoted(word) + " where a hex byte belongs");
         }
         if (++found > count) {
             continue;  // counted for the message, not kept
         }
-        read.bytes.push_back(static_cast<std::uint8_t>(HexValue(word[0]) * 16 + HexValue(word[1])));
+        read.bytes.push_back(
+            static_cast<std::uint8_t>(HexDigitValue(word[0]) * 16 + HexDigitValue(word[1])));
     }
     if (found != count) {
         return Malformed("the answer holds " + std::to_string(found) + " bytes instead of " +
