@@ -186,8 +186,7 @@ LoadedState LoadState(const std::filesystem::path& path) {
         return std::move(*known);
     }
     std::vector<std::uint8_t> kept = bytes;
-    std::optional<containers::Unwrapped> known = Cache().Take(bytes);
-    containers::Unwrapped state = known ? std::move(*known) : OpenContainer(path, std::move(bytes));
+    containers::Unwrapped state = OpenContainer(path, std::move(bytes));
     LoadedState loaded = LoadedOf(state);
     Cache().Keep(std::move(kept), std::move(state));
     return loaded;
