@@ -186,4 +186,15 @@ std::vector<std::string> FakeRetroArch::commands() const {
     return commands_;
 }
 
+std::vector<std::uint32_t> ChangedOffsets(const std::vector<std::uint8_t>& before,
+                                          const std::vector<std::uint8_t>& after) {
+    std::vector<std::uint32_t> changed;
+    for (std::uint32_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
 }  // namespace tessaril::testing

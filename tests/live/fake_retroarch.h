@@ -70,4 +70,8 @@ private:
     std::thread thread_;
 };
 
+// The work-RAM offsets whose bytes differ between two reads of it.
+std::vector<std::uint32_t> ChangedOffsets(const std::vector<std::uint8_t>& before,
+                                          const std::vector<std::uint8_t>& after);
+
 }  // namespace tessaril::testing

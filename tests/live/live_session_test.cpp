@@ -33,18 +33,6 @@ protected:
         game.setWram(kMoneyAt, {0x7F, 0x96, 0x18});  // 1611391
     }
 
-    // The work RAM bytes that differ between two reads of it.
-    static std::vector<std::uint32_t> Changed(const std::vector<std::uint8_t>& before,
-                                              const std::vector<std::uint8_t>& after) {
-        std::vector<std::uint32_t> changed;
-        for (std::uint32_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) {
-                changed.push_back(i);
-            }
-        }
-        return changed;
-    }
-
     std::vector<std::string> Writes() const {
         std::vector<std::string> writes;
         for (const std::string& command : game.commands()) {
@@ -166,7 +154,7 @@ TEST_F(LiveSessionTest, SaveWritesOnlyTheEditedBytesPausedAndResumes) {
             expected.push_back(byte);
         }
     }
-    EXPECT_EQ(Changed(before, after), expected);
+    EXPECT_EQ(tessaril::testing::ChangedOffsets(before, after), expected);
     EXPECT_EQ(after[hp] | (after[hp + 1] << 8), 321);
 
     // Paused for the write, running again afterwards.

@@ -33,17 +33,6 @@ void PutParty(FakeRetroArch& game, std::uint32_t money) {
     }
 }
 
-std::vector<std::uint32_t> Changed(const std::vector<std::uint8_t>& before,
-                                   const std::vector<std::uint8_t>& after) {
-    std::vector<std::uint32_t> changed;
-    for (std::uint32_t i = 0; i < before.size(); ++i) {
-        if (before[i] != after[i]) {
-            changed.push_back(i);
-        }
-    }
-    return changed;
-}
-
 }  // namespace
 
 class LiveEditorTest : public QObject {
@@ -108,7 +97,7 @@ void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
     // Exactly the edited bytes changed in the game: Str of Player #2 and the
     // money's low byte (1234 = 0x04D2, 1300 = 0x0514: two bytes).
     const std::vector<std::uint8_t> after = game_->wram();
-    QCOMPARE(Changed(before, after),
+    QCOMPARE(testing::ChangedOffsets(before, after),
              (std::vector<std::uint32_t>{0x2C24, 0x2C25, FieldAddress(2, Field::Str)}));
     QCOMPARE(after[FieldAddress(2, Field::Str)], 25);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("25"));
