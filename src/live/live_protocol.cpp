@@ -202,6 +202,16 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
     std::string_view content = rest.substr(systemEnd + 1);
     const std::size_t crc = content.rfind(",crc32=");
     if (crc != std::string_view::npos) {
+        // The checksum tells two games of the same file name apart; only
+        // hex digits count, so the text compared is always RetroArch's own.
+        const std::string_view digits = content.substr(crc + 7);
+        if (!digits.empty() && digits.size() <= 8 &&
+            std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return HexDigitValue(c) >= 0; })) {
+            for (const char c : digits) {
+                status.crc32 += (c >= 'A' && c <= 'F') ? static_cast<char>(c + 32) : c;
+            }
+        }
         content = content.substr(0, crc);
     }
     status.content = Printable(content);

@@ -48,6 +48,7 @@ struct Status {
     State state = State::Contentless;
     std::string system;   // the core's system id, or its name when RetroArch knows no id
     std::string content;  // the content's name, without folder and extension
+    std::string crc32;    // the content's checksum as lowercase hex, empty when not given
 };
 
 // "GET_STATUS PLAYING|PAUSED <system>,<content>,crc32=<hex>" or
