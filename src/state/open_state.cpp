@@ -155,7 +155,7 @@ bool OpenFile::BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const 
     try {
         WriteCopy(copy, bytes, source);
     } catch (const StateFileError& error) {
-        return questions.saveWithoutBackup && questions.saveWithoutBackup(error);
+        return questions.saveWithoutBackup && questions.saveWithoutBackup(copy, error);
     }
     outcome.backups.push_back(copy);
     return true;

@@ -38,9 +38,10 @@ struct SaveQuestions {
     // The state changed since it was read or last saved (the emulator saved
     // into the slot, another editor wrote it): write over it anyway?
     std::function<bool()> overwriteChanged;
-    // The copy of the version about to be replaced could not be made
+    // The copy backup of the version about to be replaced could not be made
     // (error names the step, the path and the reason): save without it?
-    std::function<bool(const StateFileError& error)> saveWithoutBackup;
+    std::function<bool(const std::filesystem::path& backup, const StateFileError& error)>
+        saveWithoutBackup;
     // The running game changed values the edits change too (their work-RAM
     // addresses): write the edits over them?
     std::function<bool(const std::vector<std::uint32_t>& addresses)> overwriteGameChanges;

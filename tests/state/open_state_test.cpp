@@ -65,6 +65,7 @@ protected:
 
     struct Asked {
         int changed = 0;
+        std::vector<fs::path> backups;
         std::vector<StateFileError> backupFailures;
     };
 
@@ -74,7 +75,9 @@ protected:
             ++asked.changed;
             return overwrite;
         };
-        questions.saveWithoutBackup = [&asked, withoutBackup](const StateFileError& error) {
+        questions.saveWithoutBackup = [&asked, withoutBackup](const fs::path& backup,
+                                                              const StateFileError& error) {
+            asked.backups.push_back(backup);
             asked.backupFailures.push_back(error);
             return withoutBackup;
         };
@@ -263,6 +266,7 @@ TEST_F(OpenStateTest, AFolderThatTakesNoNewFileIsNamedAsTheCause) {
                       file_access::testing::ReasonFor(std::errc::permission_denied));
         }
         ASSERT_EQ(asked.backupFailures.size(), 1u);
+        EXPECT_EQ(asked.backups[0], BackupPathOf(path));
         EXPECT_EQ(asked.backupFailures[0].path(), dir.path());
         file_access::testing::ClearFaults();
         EXPECT_EQ(ReadFile(path), before);

@@ -144,7 +144,14 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     QVERIFY(f_->prompts.errors.isEmpty());
     QCOMPARE(QFileInfo(path).size(), qint64(fixture::kRealisticSize));
     QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 3);
-    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak")), replaced);
+    // The version replaced was not the one loaded: kept beside where the
+    // run's .bak goes, never over an older .bak (which may hold the original).
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")), replaced);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+    QVERIFY2(f_->control<QLabel>("lblStatus")
+                 ->accessibleName()
+                 .endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
+             qPrintable(f_->control<QLabel>("lblStatus")->accessibleName()));
 
     f_->action("mnuFileSave")->trigger();  // written by us: no question now
     QCOMPARE(f_->prompts.questions.size(), 2);
