@@ -1,8 +1,8 @@
 #include "ui/frm_editor.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,13 +22,12 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTime>
-#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "convert/experience.h"
 #include "convert/name_text.h"

@@ -20,7 +20,6 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
-class QTimer;
 class QWidget;
 
 namespace tessaril::ui {
