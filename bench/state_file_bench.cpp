@@ -18,6 +18,7 @@
 #include "convert/number_text.h"
 #include "state/containers/zsnes.h"
 #include "state/file_access.h"
+#include "state/open_state.h"
 #include "state/state_file.h"
 #include "state_fixture.h"
 
@@ -28,55 +29,52 @@ using fixture::Bytes;
 
 constexpr std::int64_t kBytesTouched = kNamesSize + kMoneySize + kRecordsSize;
 
-// Where a compressed state's benchmark puts the state it reads, and a small
-// state of the same kind: loading that one first makes the next load of the
-// measured state a first load (the core remembers the last state it opened,
-// and a save finds it there when the file is unchanged).
+// Where a benchmark puts the state it reads, and the bytes it starts from.
 struct Files {
     std::filesystem::path state;
     Bytes original;
-    std::filesystem::path other;  // empty for ZSNES, which keeps nothing in memory
 };
 
-void Forget(const Files& files) {
-    if (!files.other.empty()) {
-        benchmark::DoNotOptimize(LoadState(files.other));
-    }
+// The file counts as backed up in this run, so that a save measures the
+// save alone (the first save of a run also writes the .bak).
+BackedUpFiles BackedUp(const Files& files) {
+    return BackedUpFiles{files.state};
 }
 
 void LoadStateBench(benchmark::State& state, const Files& files) {
+    BackedUpFiles backedUp = BackedUp(files);
     for (auto _ : state) {
-        state.PauseTiming();
-        Forget(files);
-        state.ResumeTiming();
-        LoadedState loaded = LoadState(files.state);
+        std::unique_ptr<OpenFile> loaded = OpenFile::Load(files.state, backedUp);
         benchmark::DoNotOptimize(loaded);
     }
 }
 
-// A save after a load, as in the editor. It ends by reading the file back.
+// A save after a load, as in the editor: the file read once more, patched,
+// written and flushed.
 void SaveStateBench(benchmark::State& state, const Files& files) {
-    const StateImage image = LoadState(files.state).image;
-    const std::string money = DecimalText(image.Money());
+    BackedUpFiles backedUp = BackedUp(files);
+    std::unique_ptr<OpenFile> open = OpenFile::Load(files.state, backedUp);
+    const Edits edits{open->image(), static_cast<std::uint32_t>(open->image().Money()), {}};
     for (auto _ : state) {
-        LoadedState reloaded = SaveState(files.state, image, money);
-        benchmark::DoNotOptimize(reloaded);
+        SaveOutcome outcome = open->Save(edits, {});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 
 // What the editor does for one edit of a file it has not seen: load, then
 // save a changed money value.
 void LoadAndSaveBench(benchmark::State& state, const Files& files) {
-    std::int32_t step = 0;
+    BackedUpFiles backedUp = BackedUp(files);
+    std::uint32_t step = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fixture::WriteFile(files.state, files.original);
-        Forget(files);
         state.ResumeTiming();
-        const LoadedState loaded = LoadState(files.state);
-        LoadedState reloaded =
-            SaveState(files.state, loaded.image, DecimalText(loaded.image.Money() ^ (++step & 1)));
-        benchmark::DoNotOptimize(reloaded);
+        std::unique_ptr<OpenFile> open = OpenFile::Load(files.state, backedUp);
+        const Edits edits{
+            open->image(), static_cast<std::uint32_t>(open->image().Money()) ^ (++step & 1), {}};
+        SaveOutcome outcome = open->Save(edits, {});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 
@@ -85,7 +83,7 @@ void LoadAndSaveBench(benchmark::State& state, const Files& files) {
 void ZsnesInPlaceBench(benchmark::State& state, const std::filesystem::path& path) {
     for (auto _ : state) {
         auto file = file_access::File::Open(path, file_access::File::Mode::Read);
-        const containers::RegionBytes regions = containers::ReadZsnesRegions(file);
+        const RegionBytes regions = containers::ReadZsnesRegions(file);
         file.Close();
         auto update = file_access::File::Open(path, file_access::File::Mode::Update);
         containers::WriteZsnesNamesAndRecords(update, regions);
@@ -239,10 +237,7 @@ int main(int argc, char** argv) {
     const auto retroarch = dir / "simcity.state";
     fixture::WriteFile(retroarch, rzip.file);
 
-    const auto small = dir / "small.000";
-    fixture::WriteFile(small, fixture::Gzip(fixture::Snapshot(fixture::Wram(3))));
-
-    const Files zsnes{realistic, fixture::ReadFile(realistic), {}};
+    const Files zsnes{realistic, fixture::ReadFile(realistic)};
     Register("ZSNES/LoadState/state_275291B", LoadStateBench, zsnes);
     Register("ZSNES/SaveState/state_275291B", SaveStateBench, zsnes);
     Register("ZSNES/InPlace/state_275291B", ZsnesInPlaceBench, realistic);
@@ -250,7 +245,7 @@ int main(int argc, char** argv) {
     for (const auto& [label, path, c] : {std::tuple{"Snes9x_gzip", snes9x, &gzip},
                                          std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip}}) {
         const std::string prefix = std::string(label) + "/";
-        const Files files{path, c->file, small};
+        const Files files{path, c->file};
         Register(prefix + "editor/LoadState", LoadStateBench, files);
         Register(prefix + "editor/SaveState", SaveStateBench, files);
         Register(prefix + "editor/LoadAndSave", LoadAndSaveBench, files);

@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto status = ParseStatusAnswer(answer, problem)) {
         Check(Printable(status->system) && Printable(status->content));
         Check(status->state == Status::State::Contentless || !status->system.empty());
+        // The checksum compared between connect and save: RetroArch's hex only.
+        Check(status->crc32.size() <= 8 &&
+              status->crc32.find_first_not_of("0123456789abcdef") == std::string::npos);
     } else {
         Check(!problem.empty() && Printable(problem));
     }

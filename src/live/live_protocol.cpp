@@ -87,17 +87,6 @@ void ForEachByte(Visit visit) {
     }
 }
 
-// Regions of the wrong sizes never come from this module; refuse them loudly
-// rather than read past a vector.
-bool HasRegionSizes(const RegionBytes& regions) {
-    for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        if (regions[r].size() != kRegions[r].size) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr bool RegionsAscend() {
     for (std::size_t r = 1; r < kRegions.size(); ++r) {
         if (kRegions[r].wramOffset < kRegions[r - 1].wramOffset + kRegions[r - 1].size) {
@@ -213,6 +202,16 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
     std::string_view content = rest.substr(systemEnd + 1);
     const std::size_t crc = content.rfind(",crc32=");
     if (crc != std::string_view::npos) {
+        // The checksum tells two games of the same file name apart; only
+        // hex digits count, so the text compared is always RetroArch's own.
+        const std::string_view digits = content.substr(crc + 7);
+        if (!digits.empty() && digits.size() <= 8 &&
+            std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return HexDigitValue(c) >= 0; })) {
+            for (const char c : digits) {
+                status.crc32 += (c >= 'A' && c <= 'F') ? static_cast<char>(c + 32) : c;
+            }
+        }
         content = content.substr(0, crc);
     }
     status.content = Printable(content);
@@ -242,59 +241,6 @@ bool IsSnesSystem(std::string_view system) {
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
     return std::any_of(std::begin(kSnes), std::end(kSnes),
                        [&](std::string_view known) { return lower.starts_with(known); });
-}
-
-RegionBytes EmptyRegions() {
-    RegionBytes regions;
-    for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        regions[r].assign(kRegions[r].size, 0);
-    }
-    return regions;
-}
-
-StateImage ImageFromRegions(const RegionBytes& regions) {
-    StateImage image;
-    if (!HasRegionSizes(regions)) {
-        return image;
-    }
-    const auto& names = regions[static_cast<std::size_t>(Region::Names)];
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.names[slot].data(), names.data() + slot * kNameFieldSize, kNameFieldSize);
-    }
-    const auto& records = regions[static_cast<std::size_t>(Region::Records)];
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(image.records[slot].bytes.data(), records.data() + slot * kRecordSize,
-                    kRecordSize);
-    }
-    const auto& money = regions[static_cast<std::size_t>(Region::Money)];
-    image.moneyLow = static_cast<std::int16_t>(money[0] | (money[1] << 8));
-    image.moneyHigh = money[2];
-    return image;
-}
-
-RegionBytes RegionsFromImage(const StateImage& image, std::uint32_t money) {
-    RegionBytes regions = EmptyRegions();
-    auto& names = regions[static_cast<std::size_t>(Region::Names)];
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(names.data() + slot * kNameFieldSize, image.names[slot].data(), kNameFieldSize);
-    }
-    auto& records = regions[static_cast<std::size_t>(Region::Records)];
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        std::memcpy(records.data() + slot * kRecordSize, image.records[slot].bytes.data(),
-                    kRecordSize);
-    }
-    regions[static_cast<std::size_t>(Region::Money)] = {
-        static_cast<std::uint8_t>(money & 0xFF), static_cast<std::uint8_t>((money >> 8) & 0xFF),
-        static_cast<std::uint8_t>((money >> 16) & 0xFF)};
-    return regions;
-}
-
-std::optional<std::uint32_t> MoneyFromText(std::string_view moneyText) {
-    const double money = RoundHalfEven(LeadingNumber(moneyText));
-    if (!(money >= 0.0 && money <= 16777215.0)) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(money);
 }
 
 std::vector<ByteRun> ChangedRuns(const RegionBytes& base, const RegionBytes& wanted) {

@@ -48,6 +48,7 @@ struct Status {
     State state = State::Contentless;
     std::string system;   // the core's system id, or its name when RetroArch knows no id
     std::string content;  // the content's name, without folder and extension
+    std::string crc32;    // the content's checksum as lowercase hex, empty when not given
 };
 
 // "GET_STATUS PLAYING|PAUSED <system>,<content>,crc32=<hex>" or
@@ -61,18 +62,12 @@ std::optional<std::string> ParseVersionAnswer(std::string_view answer);
 // cores put at address 0.
 bool IsSnesSystem(std::string_view system);
 
-// The three regions as the game holds them, indexed like kRegions.
-using RegionBytes = std::array<std::vector<std::uint8_t>, kRegions.size()>;
-
-// Empty regions of the sizes in kRegions.
-RegionBytes EmptyRegions();
-// The image a state file with these bytes loads into.
-StateImage ImageFromRegions(const RegionBytes& regions);
-// The bytes a save of image with this money writes.
-RegionBytes RegionsFromImage(const StateImage& image, std::uint32_t money);
-// The money a save writes for the text of the money box, as the file saver
-// reads it; nullopt when it does not fit in three bytes.
-std::optional<std::uint32_t> MoneyFromText(std::string_view moneyText);
+// The regions' bytes and their conversions are the state image's.
+using tessaril::EmptyRegions;
+using tessaril::ImageFromRegions;
+using tessaril::MoneyFromText;
+using tessaril::RegionBytes;
+using tessaril::RegionsFromImage;
 
 // Bytes written together, at consecutive work-RAM addresses.
 struct ByteRun {

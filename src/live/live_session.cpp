@@ -2,9 +2,10 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace {
 // and then fails the parser.
 constexpr qint64 kMaxAnswer = 16 * 1024;
 // Between two questions whether a pause or resume has taken effect.
-constexpr unsigned long kStatusPollMs = 5;
+constexpr int kStatusPollMs = 5;
 
 std::string HexAddress(std::uint32_t address) {
     return "0x" + QByteArray::number(address, 16).toUpper().toStdString();
@@ -48,6 +49,9 @@ public:
     // A refusal of an earlier write that arrives meanwhile is kept for
     // WriteRefusal().
     std::optional<std::string> Ask(const std::string& command, const char* step) {
+        if (silent_) {
+            return std::nullopt;  // gone silent once: no more timeouts in this operation
+        }
         Tell(command, step);
         const QDeadlineTimer deadline(timeout_);
         while (true) {
@@ -68,7 +72,7 @@ public:
                 return answer;
             }
             const qint64 left = deadline.remainingTime();
-            if (left <= 0 || !socket_.waitForReadyRead(static_cast<int>(left))) {
+            if (left <= 0 || !WaitForAnswer(static_cast<int>(left))) {
                 if (left > 0 && socket_.hasPendingDatagrams()) {
                     continue;
                 }
@@ -93,7 +97,30 @@ public:
                              "in RetroArch (Settings > Achievements), then save again.");
     }
 
+    // Lets the thread's events run (a window repaints and answers) for ms.
+    static void Pause(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
 private:
+    // Runs the thread's events until a datagram comes or ms have passed;
+    // whether one came.
+    bool WaitForAnswer(int ms) {
+        if (socket_.hasPendingDatagrams()) {
+            return true;
+        }
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&socket_, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
+        timer.start(ms);
+        loop.exec();
+        return socket_.hasPendingDatagrams();
+    }
+
     static std::string_view FirstWord(std::string_view text) {
         return text.substr(0, text.find_first_of(" \n"));
     }
@@ -202,7 +229,10 @@ std::vector<std::uint8_t> ReadBytes(Link& link, std::uint32_t address, std::size
                             "RetroArch refused to read the game's memory at " +
                                 HexAddress(address) +
                                 (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
-                                " while " + step + ".");
+                                " while " + step +
+                                ". Only a core that shows RetroArch the game's memory can be "
+                                "edited: the Snes9x cores and bsnes-mercury do; the bsnes core "
+                                "(version 115) does not, so load the game with one of those.");
         case ReadAnswer::Outcome::Malformed:
             break;
     }
@@ -283,7 +313,7 @@ private:
             if (deadline.hasExpired()) {
                 return false;
             }
-            QThread::msleep(kStatusPollMs);
+            Link::Pause(kStatusPollMs);
         }
     }
 
@@ -312,27 +342,34 @@ StateImage LiveSession::Connect() {
     }
 
     base_ = ReadRegions(link, "reading the party from the game's memory");
-    game_ = {*version, status.system, status.content};
-    return ImageFromRegions(base_);
+    game_ = {*version, status.system, status.content, status.crc32};
+    image_ = ImageFromRegions(base_);
+    return image_;
 }
 
-std::optional<StateImage> LiveSession::Save(const StateImage& edited, std::string_view moneyText,
-                                            const ConflictQuestion& overwriteGameChanges) {
-    const std::optional<std::uint32_t> money = MoneyFromText(moneyText);
-    if (!money) {
-        throw LiveError(LiveError::Kind::Failed, "The money \"" + std::string(moneyText) +
-                                                     "\" does not fit in the game's three bytes.");
-    }
-    const RegionBytes wanted = RegionsFromImage(edited, *money);
+std::string LiveSession::kind() const {
+    return "Live: RetroArch " + game_.version + " \u2014 " + game_.content;
+}
+
+SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
+    SaveOutcome outcome;
+    // Only the fields the player edited: showing a character rewrites some
+    // by itself (a short name padded with spaces), and those are the game's.
+    const RegionBytes wanted =
+        edits.edited.Overlay(base_, RegionsFromImage(edits.image, edits.money));
 
     Link link(port_, timeout_);
     const Status status = FirstStatus(link, port_);
     RequireSnesGame(status);
-    if (status.content != game_.content) {
+    if (status.content != game_.content || status.crc32 != game_.crc32) {
+        const auto named = [](const std::string& content, const std::string& crc) {
+            return "\"" + content + "\"" +
+                   (crc.empty() ? std::string() : " (checksum " + crc + ")");
+        };
         throw LiveError(LiveError::Kind::NotAGame,
-                        "RetroArch now runs \"" + status.content + "\" instead of \"" +
-                            game_.content +
-                            "\". Nothing was written: connect again to edit the game it runs.");
+                        "RetroArch now runs " + named(status.content, status.crc32) +
+                            ", not the game the editor read, " + named(game_.content, game_.crc32) +
+                            ". Nothing was written: connect again to edit the game it runs.");
     }
 
     // A paused game changes nothing between the read and the write below.
@@ -343,19 +380,20 @@ std::optional<StateImage> LiveSession::Save(const StateImage& edited, std::strin
 
     const RegionBytes now = ReadRegions(link, "reading the game's memory before writing");
     const std::vector<std::uint32_t> conflicts = Conflicts(base_, now, wanted);
-    if (!conflicts.empty() && !overwriteGameChanges(conflicts)) {
-        return std::nullopt;
+    if (!conflicts.empty() &&
+        !(questions.overwriteGameChanges && questions.overwriteGameChanges(conflicts))) {
+        return outcome;
     }
 
-    const std::vector<ByteRun> edits = ChangedRuns(base_, wanted);
-    for (const ByteRun& chunk : Chunked(edits)) {
+    const std::vector<ByteRun> runs = ChangedRuns(base_, wanted);
+    for (const ByteRun& chunk : Chunked(runs)) {
         link.Tell(WriteCommand(chunk.address, chunk.bytes), "writing into the game's memory");
     }
     const RegionBytes after = ReadRegions(link, "reading the written bytes back");
     if (link.WriteRefusal()) {
         throw Link::WriteRefused(*link.WriteRefusal());
     }
-    if (const std::optional<std::uint32_t> wrong = FirstMismatch(edits, after)) {
+    if (const std::optional<std::uint32_t> wrong = FirstMismatch(runs, after)) {
         throw LiveError(
             LiveError::Kind::Refused,
             "RetroArch did not keep the bytes written into the game's memory (the byte at " +
@@ -365,7 +403,9 @@ std::optional<StateImage> LiveSession::Save(const StateImage& edited, std::strin
     }
     pause.Resume();
     base_ = after;
-    return ImageFromRegions(after);
+    image_ = ImageFromRegions(after);
+    outcome.saved = true;
+    return outcome;
 }
 
 }  // namespace tessaril::live

@@ -1,8 +1,11 @@
-// The running game in RetroArch as the source of the party: read it over
-// RetroArch's network commands (UDP on 127.0.0.1 only) and write the
-// player's edits back into it. One socket per operation, one command at a
-// time, each waiting at most the timeout for its answer: nothing stays open
-// between a connect and a save, and the window never waits longer.
+// The running game in RetroArch as an open state: the party read over
+// RetroArch's network commands (UDP on 127.0.0.1 only) and the player's
+// edits written back into it. One socket per operation, one command at a
+// time, each waiting at most the timeout for its answer, and none once
+// RetroArch has gone silent: a silent RetroArch costs one timeout per
+// operation. While an answer is awaited the thread's event loop runs, so a
+// window repaints and answers meanwhile (it must not start another
+// operation on the session then).
 #pragma once
 
 #include <chrono>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "live/live_protocol.h"
+#include "state/open_state.h"
 #include "state/state_image.h"
 
 namespace tessaril::live {
@@ -43,13 +47,10 @@ struct GameInfo {
     std::string version;  // RetroArch's, "1.14.0"
     std::string system;
     std::string content;
+    std::string crc32;  // the content's checksum, as GET_STATUS gives it
 };
 
-// Asked when the game changed bytes that the edits change too, with their
-// work-RAM addresses; true writes the edits over them.
-using ConflictQuestion = std::function<bool(const std::vector<std::uint32_t>&)>;
-
-class LiveSession {
+class LiveSession final : public OpenState {
 public:
     explicit LiveSession(std::uint16_t port, std::chrono::milliseconds timeout = kDefaultTimeout);
 
@@ -57,13 +58,21 @@ public:
     // three regions. Throws LiveError.
     StateImage Connect();
 
-    // Writes into the game the bytes of edited (and the money of moneyText)
-    // that differ from what the game held at connect or at the last save,
-    // pausing the game meanwhile if it runs. Returns the regions as read back
-    // after the write, or nullopt when the player answered the conflict
-    // question with No (nothing is written then). Throws LiveError.
-    std::optional<StateImage> Save(const StateImage& edited, std::string_view moneyText,
-                                   const ConflictQuestion& overwriteGameChanges);
+    // Writes into the game the bytes of the fields the player edited (and
+    // the money, when edited) that differ from what the game held at connect
+    // or at the last save, pausing the game meanwhile if it runs; nothing
+    // else, whatever else the image holds. Refuses, writing nothing, when
+    // RetroArch runs another game (another content or checksum). Asks
+    // questions.overwriteGameChanges when the game changed an edited value
+    // meanwhile; saved is false when the player said No (nothing is written
+    // then). Afterwards image() is the regions as read back. Throws LiveError.
+    SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
+
+    const StateImage& image() const override { return image_; }
+    // "Live: RetroArch 1.14.0 — Tessaril (Europe)"
+    std::string kind() const override;
+    // None: the game is no file.
+    const std::filesystem::path& file() const override { return noFile_; }
 
     const GameInfo& game() const { return game_; }
     std::uint16_t port() const { return port_; }
@@ -73,6 +82,8 @@ private:
     std::chrono::milliseconds timeout_;
     GameInfo game_;
     RegionBytes base_;  // what the game held when it was last read
+    StateImage image_;
+    std::filesystem::path noFile_;
 };
 
 }  // namespace tessaril::live

@@ -110,6 +110,17 @@ private:
 // cannot take a new file.
 File CreateTemporaryBeside(const std::filesystem::path& target);
 
+// Whether name is one CreateTemporaryBeside gives beside state, or beside a
+// copy of it ("<state>.bak", "<state>.bak2"...): the state's file name,
+// perhaps ".bak" and digits, ".tessaril-", letters and digits, ".tmp".
+bool IsTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& state);
+
+// Removes, from the folder of state, what IsTemporaryOf calls the editor's
+// own temporary files of it: left by a save that was killed. Never touches
+// any other name; never throws (a folder that cannot be listed is left as
+// it is, and the save that follows reports what is wrong with it).
+void RemoveLeftTemporaries(const std::filesystem::path& state) noexcept;
+
 // Gives the file at from the name to, in one step: whatever stood at to (a
 // file, a read-only file, a symbolic link, which is not followed) is
 // replaced; a folder standing at to is reported as such. Afterwards the

@@ -253,7 +253,9 @@ File CreateTemporaryBeside(const std::filesystem::path& target) {
     // The name must stay within what a folder entry can hold (255 bytes).
     std::string base = target.filename().native();
     base.resize(std::min<std::size_t>(base.size(), 200));
-    std::string name = (folder / base).native() + ".XXXXXX.tmp";
+    // The name says whose it is, so that one left by a crash can be told
+    // from anything else and removed at the next save.
+    std::string name = (folder / base).native() + ".tessaril-XXXXXX.tmp";
     seam::Count(Call::Open);
     const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
     if (fd < 0) {

@@ -416,7 +416,9 @@ File CreateTemporaryBeside(const std::filesystem::path& target) {
     // CREATE_NEW never opens a file that is there already; another name is
     // tried then.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path name = folder / (base + L"." + UniqueSuffix() + L".tmp");
+        // The name says whose it is (see RemoveLeftTemporaries).
+        const std::filesystem::path name =
+            folder / (base + L".tessaril-" + UniqueSuffix() + L".tmp");
         seam::Count(Call::Open);
         HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -14,6 +14,8 @@ using file_access::File;
 // and a bounded buffer whatever the file holds.
 constexpr std::size_t kChunk = 256 * 1024;
 
+}  // namespace
+
 std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     uLong value = crc;
     // zlib takes at most a uInt at a time.
@@ -24,6 +26,8 @@ std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     }
     return static_cast<std::uint32_t>(value);
 }
+
+namespace {
 
 // The work on a temporary file, reported under the name the user knows:
 // the temporary name is gone by the time anyone reads the message.
@@ -98,6 +102,19 @@ void MakeBackup(const std::filesystem::path& state) {
         copy.Close();
         source.Close();
         file_access::Replace(temporary, backup);
+    });
+}
+
+void WriteCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
+               const File& permissionsOf) {
+    File file = file_access::CreateTemporaryBeside(copy);
+    const std::filesystem::path temporary = file.path();
+    OnTemporary(temporary, copy, [&] {
+        file.WriteAt(0, bytes);
+        file.CopyPermissionsFrom(permissionsOf);
+        file.Flush();
+        file.Close();
+        file_access::Replace(temporary, copy);
     });
 }
 

@@ -26,6 +26,16 @@ struct FileStamp {
 // StateFileError when the file is there but cannot be read.
 std::optional<FileStamp> TakeStamp(const std::filesystem::path& file);
 
+// crc continued over bytes (zlib's crc32; start from 0).
+std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes);
+
+// Writes bytes as the file copy: into a new file beside it, given the
+// permissions of permissionsOf, flushed to disk, then renamed over whatever
+// stands at copy's name. All or nothing, like MakeBackup, whose errors it
+// shares (a failure on the new file is reported under copy's name).
+void WriteCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
+               const file_access::File& permissionsOf);
+
 // Where the backup of a state goes: "<state>.bak" beside it.
 std::filesystem::path BackupPathOf(const std::filesystem::path& state);
 

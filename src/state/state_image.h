@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/name_text.h"
 
@@ -83,34 +86,35 @@ struct FieldLayout {
     std::uint16_t offset;  // from the record's first byte
     std::uint8_t width;    // 1 or 2 bytes, little-endian
     bool isSigned;
+    std::string_view shownAs;  // what the player knows it as: "HP maximum" (a copy too)
 };
 
 // The record's named fields; every byte not covered here is opaque.
 inline constexpr std::array<FieldLayout, 24> kRecordLayout{{
-    {Field::HP, "HP", 0x00, 2, true},
-    {Field::MP, "MP", 0x02, 2, true},
-    {Field::Str, "Str", 0x04, 1, false},
-    {Field::Agl, "Agl", 0x05, 1, false},
-    {Field::Vit, "Vit", 0x06, 1, false},
-    {Field::Int, "Int", 0x07, 1, false},
-    {Field::Spirit, "Spirit", 0x08, 1, false},
-    {Field::Luck, "Luck", 0x09, 1, false},
-    {Field::ExpHigh, "ExpHigh", 0x0B, 2, true},
-    {Field::ExpLow, "ExpLow", 0x0D, 2, false},
-    {Field::HPMax, "HPMax", 0x10, 2, true},
-    {Field::MPMax, "MPMax", 0x12, 2, true},
-    {Field::Level, "Level", 0x1F, 1, false},
-    {Field::Class, "Class", 0x21, 1, false},
-    {Field::ATKL, "ATKL", 0x51, 2, true},
-    {Field::EvdRateL, "EvdRateL", 0x58, 1, false},
-    {Field::DefL, "DefL", 0x59, 2, true},
-    {Field::MagDefL, "MagDefL", 0x5B, 2, true},
-    {Field::ATKR, "ATKR", 0x61, 2, true},
-    {Field::EvdRateR, "EvdRateR", 0x68, 1, false},
-    {Field::DefR, "DefR", 0x69, 2, true},
-    {Field::MagDefR, "MagDefR", 0x6B, 2, true},
-    {Field::HPMaxCopy, "HPMaxCopy", 0xD5, 2, true},
-    {Field::MPMaxCopy, "MPMaxCopy", 0xD7, 2, true},
+    {Field::HP, "HP", 0x00, 2, true, "HP current"},
+    {Field::MP, "MP", 0x02, 2, true, "MP current"},
+    {Field::Str, "Str", 0x04, 1, false, "Str"},
+    {Field::Agl, "Agl", 0x05, 1, false, "Agl"},
+    {Field::Vit, "Vit", 0x06, 1, false, "Vit"},
+    {Field::Int, "Int", 0x07, 1, false, "Int"},
+    {Field::Spirit, "Spirit", 0x08, 1, false, "Spirit"},
+    {Field::Luck, "Luck", 0x09, 1, false, "Luck"},
+    {Field::ExpHigh, "ExpHigh", 0x0B, 2, true, "Exp"},
+    {Field::ExpLow, "ExpLow", 0x0D, 2, false, "Exp"},
+    {Field::HPMax, "HPMax", 0x10, 2, true, "HP maximum"},
+    {Field::MPMax, "MPMax", 0x12, 2, true, "MP maximum"},
+    {Field::Level, "Level", 0x1F, 1, false, "Level"},
+    {Field::Class, "Class", 0x21, 1, false, "Class"},
+    {Field::ATKL, "ATKL", 0x51, 2, true, "Attack left"},
+    {Field::EvdRateL, "EvdRateL", 0x58, 1, false, "Evd Rate left"},
+    {Field::DefL, "DefL", 0x59, 2, true, "Defense left"},
+    {Field::MagDefL, "MagDefL", 0x5B, 2, true, "Mag Def left"},
+    {Field::ATKR, "ATKR", 0x61, 2, true, "Attack right"},
+    {Field::EvdRateR, "EvdRateR", 0x68, 1, false, "Evd Rate right"},
+    {Field::DefR, "DefR", 0x69, 2, true, "Defense right"},
+    {Field::MagDefR, "MagDefR", 0x6B, 2, true, "Mag Def right"},
+    {Field::HPMaxCopy, "HPMaxCopy", 0xD5, 2, true, "HP maximum"},
+    {Field::MPMaxCopy, "MPMaxCopy", 0xD7, 2, true, "MP maximum"},
 }};
 
 constexpr const FieldLayout& LayoutOf(Field field) {
@@ -141,5 +145,50 @@ struct StateImage {
 
     friend bool operator==(const StateImage&, const StateImage&) = default;
 };
+
+// The money a save writes for the text of the money box (its leading
+// number, rounded half to even); nullopt when it does not fit in three bytes.
+std::optional<std::uint32_t> MoneyFromText(std::string_view moneyText);
+
+// The three regions as bytes, indexed like kRegions: what a file holds at
+// the regions' offsets and what the game holds in its work RAM.
+using RegionBytes = std::array<std::vector<std::uint8_t>, kRegions.size()>;
+
+// Zero regions of the sizes in kRegions.
+RegionBytes EmptyRegions();
+// Whether every region has its size in kRegions.
+bool HasRegionSizes(const RegionBytes& regions);
+// The image these bytes load into (an all-zero image for regions of other sizes).
+StateImage ImageFromRegions(const RegionBytes& regions);
+// The bytes a save of image with this money (0..16777215) writes.
+RegionBytes RegionsFromImage(const StateImage& image, std::uint32_t money);
+
+// The fields the player edited (typed into, or chose a class for) since the
+// state was read: a save into the running game writes only these, never
+// what showing a character rewrote by itself (a name padded with spaces).
+class EditedFields {
+public:
+    void MarkName(std::size_t slot) { names_[slot] = true; }
+    void MarkField(std::size_t slot, Field field) {
+        fields_[slot] |= std::uint32_t{1} << static_cast<unsigned>(field);
+    }
+    void MarkMoney() { money_ = true; }
+    bool Empty() const { return *this == EditedFields{}; }
+
+    // base with the bytes of the edited fields taken from wanted.
+    RegionBytes Overlay(const RegionBytes& base, const RegionBytes& wanted) const;
+
+    friend bool operator==(const EditedFields&, const EditedFields&) = default;
+
+private:
+    std::array<bool, kSlotCount> names_{};
+    std::array<std::uint32_t, kSlotCount> fields_{};
+    bool money_ = false;
+};
+
+// What the player knows the work-RAM byte at address as: "Luc",
+// "Player #1 Name", "Player #2 Level", "Player #3 data" for a record byte no
+// field covers; empty outside the regions.
+std::string FieldNameAt(std::uint32_t address);
 
 }  // namespace tessaril

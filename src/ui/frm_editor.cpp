@@ -1,8 +1,8 @@
 #include "ui/frm_editor.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,80 +22,29 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTime>
-#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "convert/experience.h"
 #include "convert/name_text.h"
 #include "convert/number_text.h"
 #include "live/live_session.h"
-#include "state/file_safety.h"
-#include "state/state_file.h"
+#include "state/open_state.h"
+#include "ui/editor_layout.h"
 #include "ui/frm_about.h"
+#include "ui/messages.h"
 #include "ui/path_text.h"
 #include "ui/state_folders.h"
+#include "ui/status_line.h"
 #include "ui/tab_strip_accessible.h"
 #include "ui/twips.h"
 
 namespace tessaril::ui {
 namespace {
-
-struct LabelPlacement {
-    int element;
-    const char* caption;
-    int left;
-    int top;
-};
-
-// Labels of the panel; each sizes itself to its text.
-constexpr LabelPlacement kLabels[] = {
-    {0, "Level:", 0, 0},        {1, "Class:", 1320, 0},
-    {13, "Name:", 3480, 0},     {16, "HP:", 0, 720},
-    {17, "MP:", 3240, 720},     {3, "Str:", 0, 1440},
-    {4, "Agl:", 1320, 1440},    {5, "Vit:", 2640, 1440},
-    {6, "Int:", 4080, 1440},    {7, "Spirit:", 0, 1920},
-    {8, "Luck:", 1320, 1920},   {2, "Exp:", 2640, 1920},
-    {9, "Attack:", 0, 2640},    {11, "Defense:", 2880, 2640},
-    {10, "Evd Rate:", 0, 3120}, {12, "Mag Def:", 2880, 3120},
-    {14, "Luc:", 0, 3840},      {15, "tessaril.example", 3360, 3960},
-};
-
-struct ControlPlacement {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    const char* label;  // objectName of the label in front of it, if it has one of its own
-};
-
-constexpr int kBoxHeight = 255;
-constexpr int kClassListHeight = 330;
-
-// Every edit control of the panel, in focus order.
-constexpr ControlPlacement kControls[] = {
-    {"txtLevel", 480, 0, 495, "Label1_0"},     {"cboClass", 1920, 0, 1335, "Label1_1"},
-    {"txtExp", 3000, 1920, 2055, "Label1_2"},  {"txtStr", 480, 1440, 495, "Label1_3"},
-    {"txtAgl", 1800, 1440, 495, "Label1_4"},   {"txtVit", 3120, 1440, 495, "Label1_5"},
-    {"txtInt", 4560, 1440, 495, "Label1_6"},   {"txtSpirit", 480, 1920, 495, "Label1_7"},
-    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, "Label1_9"},
-    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, "Label1_10"},
-    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, "Label1_11"},
-    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, "Label1_12"},
-    {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
-    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, "Label1_16"},
-    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, "Label1_17"},
-    {"txtMPR", 4440, 720, 615, nullptr},
-};
-
-// Separator lines, element and height; each runs past the panel's right
-// edge, which clips it.
-constexpr std::pair<int, int> kLines[] = {{0, 480}, {3, 1200}, {1, 2400}, {2, 3600}};
-constexpr int kLineLength = 5160;
 
 // The name field holds one byte per character.
 class Latin1Validator : public QValidator {
@@ -133,55 +81,8 @@ QSettings EditorSettings() {
 // The settings key of the folder of the last state opened or saved.
 constexpr auto kLastFolderKey = "openDialog/lastFolder";
 
-// The time in the player's own form, to the second (two saves in a minute
-// must read differently), without the zone name.
-QString LocalTimeText(const QTime& time) {
-    const QLocale locale = QLocale::system();
-    QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '));
-    parts.removeIf([](const QString& part) { return part.startsWith(QLatin1Char('t')); });
-    return locale.toString(time, parts.join(QLatin1Char(' ')));
-}
-
 bool IsFolder(const QString& path) {
     return QFileInfo(path).isDir();
-}
-
-QString Reason(const std::exception& error) {
-    if (const auto* fileError = dynamic_cast<const StateFileError*>(&error)) {
-        return QString::fromUtf8(fileError->reason());
-    }
-    return QString::fromStdString(error.what());
-}
-
-// The message for a state file that could not be loaded or saved (doing is
-// "loaded" or "saved").
-QString FileFailure(const std::filesystem::path& path, const std::exception& error,
-                    const QString& doing) {
-    if (dynamic_cast<const UnsupportedStateError*>(&error) != nullptr) {
-        QString finding = Reason(error);
-        while (finding.endsWith(QLatin1Char('.'))) {
-            finding.chop(1);
-        }
-        return QCoreApplication::translate("FrmEditor",
-                                           "%1 is not a save state this editor can edit: %2.")
-            .arg(DisplayPath(path), finding);
-    }
-    return QCoreApplication::translate("FrmEditor", "The state file %1 could not be %2.\n\n%3")
-        .arg(DisplayPath(path), doing, Reason(error));
-}
-
-// One step of the file work that failed, for a message: "Could not rename
-// /a/b.zs1.bak: Is a directory".
-QString FailedStep(const std::exception& error) {
-    const auto* fileError = dynamic_cast<const StateFileError*>(&error);
-    if (fileError == nullptr) {
-        return QString::fromStdString(error.what());
-    }
-    const QString action = fileError->action() == "status"
-                               ? QStringLiteral("look at")
-                               : QString::fromStdString(fileError->action());
-    return QCoreApplication::translate("FrmEditor", "Could not %1 %2: %3")
-        .arg(action, DisplayPath(fileError->path()), Reason(error));
 }
 
 // A box never holds a zero character: text given to it stops before the first.
@@ -198,56 +99,6 @@ QFont WindowFont() {
 }
 
 }  // namespace
-
-// The status bar's one line. The file name in it is elided in the middle when
-// the line is too long, so that what follows the name (the kind, the time)
-// always shows; the whole line stays the label's accessible name.
-class StatusLabel : public QLabel {
-public:
-    explicit StatusLabel(QWidget* parent) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);  // a file name is shown as it is
-        // The line never widens the window: it elides instead.
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setIndent(4);
-    }
-
-    // The line is pieces joined by the file name.
-    void setLine(const QStringList& pieces, const QString& name) {
-        pieces_ = pieces;
-        name_ = name;
-        refresh();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        refresh();
-    }
-
-private:
-    void refresh() {
-        const QString full = pieces_.join(name_);
-        QString shown = full;
-        const QFontMetrics metrics(font());
-        const int room = contentsRect().width() - indent();
-        const auto names = pieces_.size() - 1;
-        if (names > 0 && room > 0 && metrics.horizontalAdvance(full) > room) {
-            const int rest = metrics.horizontalAdvance(pieces_.join(QString()));
-            const int each = std::max(0, (room - rest) / int(names));
-            shown = pieces_.join(metrics.elidedText(name_, Qt::ElideMiddle, each));
-        }
-        setText(shown);
-        if (accessibleName() != full) {
-            setAccessibleName(full);
-            // Said outright: not every Qt version reports a new name by itself.
-            QAccessibleEvent changed(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
-
-    QStringList pieces_;
-    QString name_;
-};
 
 FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     : QMainWindow(parent),
@@ -379,15 +230,9 @@ void FrmEditor::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbrStatus"));
     bar->setSizeGripEnabled(false);
-    status_ = new StatusLabel(bar);
+    status_ = new StatusLine(bar);
     status_->setObjectName(QStringLiteral("lblStatus"));
     bar->addWidget(status_, 1);
-
-    savedTimer_ = new QTimer(this);
-    savedTimer_->setObjectName(QStringLiteral("tmrSavedMessage"));
-    savedTimer_->setSingleShot(true);
-    savedTimer_->setInterval(kSavedMessageMs);
-    connect(savedTimer_, &QTimer::timeout, this, &FrmEditor::showStateStatus);
 }
 
 void FrmEditor::buildTabShortcuts() {
@@ -479,6 +324,7 @@ void FrmEditor::runRule(const FieldRule& rule) {
         }
         const double number = LeadingNumber(classList_->currentText().left(3).toStdString());
         record().Set(*rule.field, static_cast<std::int32_t>(RoundHalfEven(number)));
+        markEdited(rule);
         return;
     }
 
@@ -490,7 +336,11 @@ void FrmEditor::runRule(const FieldRule& rule) {
     if (rule.kind != RuleKind::Name) {
         clampBox(edit, rule.maximum);
     }
-    if (rule.kind == RuleKind::Money || currentSlot_ == 0) {
+    if (rule.kind == RuleKind::Money) {
+        markEdited(rule);
+        return;
+    }
+    if (currentSlot_ == 0) {
         return;
     }
 
@@ -518,6 +368,33 @@ void FrmEditor::runRule(const FieldRule& rule) {
         case RuleKind::Money:
             break;
     }
+    markEdited(rule);
+}
+
+void FrmEditor::markEdited(const FieldRule& rule) {
+    if (filling_) {
+        return;  // the window's own rewrite, not the player's edit
+    }
+    const std::size_t slot = currentSlot_ == 0 ? 0 : currentSlot_ - 1;
+    switch (rule.kind) {
+        case RuleKind::Name:
+            edited_.MarkName(slot);
+            break;
+        case RuleKind::Experience:
+            edited_.MarkField(slot, Field::ExpHigh);
+            edited_.MarkField(slot, Field::ExpLow);
+            break;
+        case RuleKind::Numeric:
+        case RuleKind::Class:
+            edited_.MarkField(slot, *rule.field);
+            if (rule.copy) {
+                edited_.MarkField(slot, *rule.copy);
+            }
+            break;
+        case RuleKind::Money:
+            edited_.MarkMoney();
+            break;
+    }
 }
 
 void FrmEditor::ShowSelectedCharacter() {
@@ -525,6 +402,9 @@ void FrmEditor::ShowSelectedCharacter() {
         return;
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
+    // What the rules store while the fields are filled is the window's own
+    // rewrite (a name padded with spaces), not an edit of the player's.
+    filling_ = true;
     // Each row is read only when it is set: the rules of earlier rows may
     // have changed the record already.
     for (const FieldRule& rule : kFieldRules) {
@@ -553,6 +433,7 @@ void FrmEditor::ShowSelectedCharacter() {
                 break;  // the money belongs to the state, not to a character
         }
     }
+    filling_ = false;
 }
 
 bool FrmEditor::loadFile(const QString& path) {
@@ -560,36 +441,44 @@ bool FrmEditor::loadFile(const QString& path) {
 }
 
 bool FrmEditor::loadFile(const std::filesystem::path& path) {
-    std::optional<LoadedState> loaded;
-    std::optional<FileStamp> stamp;
+    if (busy_) {
+        return false;
+    }
+    std::unique_ptr<OpenState> opened;
     QString failure;
     {
         BusyCursor busy;
         try {
-            // The stamp before the read: a change in between shows at Save.
-            stamp = TakeStamp(path);
-            loaded = LoadState(path);
+            opened = OpenFile::Load(path, backedUp_);
         } catch (const std::exception& error) {
             failure = FileFailure(path, error, tr("loaded"));
         }
     }
-    if (!loaded) {
+    if (!opened) {
         prompts_->showError(this, failure);
         return false;
     }
-
-    endLive();
-    image_ = loaded->image;
-    kind_ = QString::fromStdString(loaded->kind);
     currentFile_ = path;
-    loadedStamp_ = stamp;
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    adopt(std::move(opened));
+    rememberFolder(path);
+    return true;
+}
+
+void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
+    state_ = std::move(state);
+    image_ = state_->image();
+    edited_ = {};
+    showMoney();
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
-    showStateStatus();
-    rememberFolder();
-    return true;
+    status_->showState(state_.get());
+}
+
+void FrmEditor::showMoney() {
+    filling_ = true;
+    SetBoxText(moneyBox_, QString::number(image_.Money()));
+    filling_ = false;
 }
 
 void FrmEditor::fileLoad() {
@@ -611,127 +500,96 @@ void FrmEditor::fileLoad() {
 }
 
 void FrmEditor::fileSave() {
-    if (live_ && saveAction_->isEnabled()) {
-        saveLive();
+    if (!saveAction_->isEnabled() || !state_ || busy_) {
         return;
     }
-    if (!saveAction_->isEnabled() || currentFile_.empty()) {
+    // The money is parsed once, here; the box keeps it within three bytes.
+    const std::optional<std::uint32_t> money = MoneyFromText(moneyBox_->text().toStdString());
+    if (!money) {
+        prompts_->showError(
+            this,
+            tr("The money %1 does not fit in the game's three bytes.").arg(moneyBox_->text()));
         return;
     }
-    std::optional<FileStamp> now;
-    try {
-        now = TakeStamp(currentFile_);
-    } catch (const std::exception& error) {
-        showStateStatus();
-        prompts_->showError(this, FileFailure(currentFile_, error, tr("saved")));
-        return;
-    }
-    // A file that has gone is no question: the save reports it.
-    bool backedUp = false;
-    if (now && (!confirmOverwriteIfChanged(*now) || !backUpBeforeFirstSave(backedUp))) {
-        return;
-    }
-
-    std::optional<LoadedState> reloaded;
+    const Edits edits{image_, *money, edited_};
+    std::optional<SaveOutcome> outcome;
     QString failure;
+    busy_ = true;
     {
         BusyCursor busy;
         try {
-            reloaded = SaveState(currentFile_, image_, moneyBox_->text().toStdString());
+            outcome = state_->Save(edits, questions());
+        } catch (const live::LiveError& error) {
+            failure = tr("Your edits could not be written into the game.\n\n%1")
+                          .arg(QString::fromStdString(error.what()));
         } catch (const std::exception& error) {
-            failure = FileFailure(currentFile_, error, tr("saved"));
+            failure = FileFailure(state_->file(), error, tr("saved"));
         }
     }
-    if (!reloaded) {
-        showStateStatus();  // an earlier "Saved" must not linger past a failure
+    endBusy();
+    if (!outcome) {
+        status_->showState(state_.get());  // an earlier "Saved" must not linger past a failure
         prompts_->showError(this, failure);
         return;
     }
-    // The fields keep what they show; the image and the money follow the file.
-    image_ = reloaded->image;
-    kind_ = QString::fromStdString(reloaded->kind);
-    try {
-        loadedStamp_ = TakeStamp(currentFile_);
-    } catch (const std::exception&) {
-        loadedStamp_.reset();  // unknown: the next save asks
+    if (!outcome->saved) {
+        return;  // the player said No: the edits stay in the window
     }
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
-    showSavedStatus(backedUp);
-    rememberFolder();
+    // The fields keep what they show; the image and the money follow the state.
+    image_ = state_->image();
+    edited_ = {};
+    showMoney();
+    status_->showSaved(*state_, outcome->backups);
+    if (!state_->file().empty()) {
+        rememberFolder(state_->file());
+    }
 }
 
-void FrmEditor::showStateStatus() {
-    savedTimer_->stop();
-    if (live_) {
-        status_->setLine({liveStatus()}, {});
-        status_->setToolTip({});
-        return;
-    }
-    if (currentFile_.empty()) {
-        status_->setLine({}, {});
-        status_->setToolTip({});
-        return;
-    }
-    const QString kind = kind_.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + kind_;
-    status_->setLine({QString(), kind}, DisplayName(currentFile_));
-    status_->setToolTip(DisplayPath(currentFile_));
-}
-
-void FrmEditor::showSavedStatus(bool backedUp) {
-    const QString time = LocalTimeText(QTime::currentTime());
-    QStringList pieces{tr("Saved "), tr(" at %1").arg(time)};
-    if (backedUp) {
-        // The backup is the state's own name with ".bak" added.
-        pieces.last() += tr("; the original is kept as ");
-        pieces << QStringLiteral(".bak");
-    }
-    status_->setLine(pieces, DisplayName(currentFile_));
-    status_->setToolTip(DisplayPath(currentFile_));
-    // A status bar is not read out by itself: tell screen readers.
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    savedTimer_->start();
-}
-
-void FrmEditor::rememberFolder() const {
-    EditorSettings().setValue(QLatin1String(kLastFolderKey),
-                              QtFromPath(currentFile_.parent_path()));
-}
-
-bool FrmEditor::confirmOverwriteIfChanged(const FileStamp& now) {
-    if (loadedStamp_ && now == *loadedStamp_) {
-        return true;
-    }
-    return prompts_->confirm(this,
-                             tr("The file %1 has changed on disk since it was loaded. "
-                                "Save your edits into it anyway?")
-                                 .arg(DisplayName(currentFile_)),
-                             tr("Save"));
-}
-
-bool FrmEditor::backUpBeforeFirstSave(bool& backedUp) {
-    if (backedUp_.contains(currentFile_)) {
-        return true;
-    }
-    QString step;
-    {
-        BusyCursor busy;
-        try {
-            MakeBackup(currentFile_);
-        } catch (const std::exception& error) {
-            step = FailedStep(error);
+SaveQuestions FrmEditor::questions() {
+    // A question is no busy time: the pointer is the usual one while it is asked.
+    const auto ask = [this](const QString& text, const QString& yes) {
+        QApplication::restoreOverrideCursor();
+        const bool answer = prompts_->confirm(this, text, yes);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return answer;
+    };
+    SaveQuestions questions;
+    questions.overwriteChanged = [this, ask] {
+        return ask(tr("The file %1 has changed on disk since it was loaded. "
+                      "Save your edits into it anyway?")
+                       .arg(DisplayName(state_->file())),
+                   tr("Save"));
+    };
+    questions.saveWithoutBackup = [ask](const std::filesystem::path& backup,
+                                        const StateFileError& error) {
+        return ask(tr("The backup %1 could not be written.\n\n%2\n\n"
+                      "Save without a backup?")
+                       .arg(DisplayPath(backup), FailedStep(error)),
+                   tr("Save"));
+    };
+    questions.overwriteGameChanges = [this, ask](const std::vector<std::uint32_t>& addresses) {
+        QStringList names;
+        for (const std::uint32_t address : addresses) {
+            const QString name = QString::fromStdString(FieldNameAt(address));
+            if (!names.contains(name)) {
+                names << name;
+            }
         }
+        return ask(tr("The game has changed %1 since the editor read it, and your edits change "
+                      "it too. Write your edits over the game's values?")
+                       .arg(names.join(QStringLiteral(", "))),
+                   tr("Write"));
+    };
+    return questions;
+}
+
+void FrmEditor::rememberFolder(const std::filesystem::path& file) {
+    // Written only when it changes: each write rewrites the settings file.
+    const QString folder = QtFromPath(file.parent_path());
+    QSettings settings = EditorSettings();
+    if (settings.value(QLatin1String(kLastFolderKey)).toString() != folder) {
+        settings.setValue(QLatin1String(kLastFolderKey), folder);
     }
-    if (step.isEmpty()) {
-        backedUp_.insert(currentFile_);
-        backedUp = true;
-        return true;
-    }
-    return prompts_->confirm(this,
-                             tr("The backup %1 could not be written.\n\n%2\n\n"
-                                "Save without a backup?")
-                                 .arg(DisplayPath(BackupPathOf(currentFile_)), step),
-                             tr("Save"));
 }
 
 namespace {
@@ -739,53 +597,12 @@ namespace {
 // The port asked for last, offered by the next connect.
 constexpr auto kPortSetting = "retroarch/port";
 
-// What the player knows the game's bytes as: "Player #2 Level", "Luc".
-QString DescribeGameByte(std::uint32_t address) {
-    const auto within = [&](Region region) {
-        const RegionLayout& layout = LayoutOf(region);
-        return address >= layout.wramOffset && address - layout.wramOffset < layout.size;
-    };
-    if (within(Region::Money)) {
-        return QStringLiteral("Luc");
-    }
-    if (within(Region::Names)) {
-        return QStringLiteral("Player #%1 Name")
-            .arg((address - LayoutOf(Region::Names).wramOffset) / kNameFieldSize + 1);
-    }
-    const std::uint32_t offset = address - LayoutOf(Region::Records).wramOffset;
-    const QString player = QStringLiteral("Player #%1 ").arg(offset / kRecordSize + 1);
-    const std::uint32_t inRecord = offset % kRecordSize;
-    for (const FieldLayout& field : kRecordLayout) {
-        if (inRecord < field.offset || inRecord >= field.offset + field.width) {
-            continue;
-        }
-        if (field.field == Field::ExpHigh || field.field == Field::ExpLow) {
-            return player + QStringLiteral("Exp");
-        }
-        for (const FieldRule& rule : kFieldRules) {
-            if (rule.field == field.field || rule.copy == field.field) {
-                return player + QString::fromLatin1(rule.accessibleName.data(),
-                                                    qsizetype(rule.accessibleName.size()));
-            }
-        }
-    }
-    return player + QStringLiteral("data");
-}
-
-QString DescribeGameBytes(const std::vector<std::uint32_t>& addresses) {
-    QStringList names;
-    for (const std::uint32_t address : addresses) {
-        const QString name = DescribeGameByte(address);
-        if (!names.contains(name)) {
-            names << name;
-        }
-    }
-    return names.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 void FrmEditor::fileConnect() {
+    if (busy_) {
+        return;
+    }
     QSettings settings = EditorSettings();
     const int remembered = settings.value(kPortSetting, live::kDefaultPort).toInt();
     const int port = prompts_->askRetroArchPort(
@@ -793,93 +610,55 @@ void FrmEditor::fileConnect() {
     if (port <= 0 || port > 65535) {
         return;
     }
-    settings.setValue(kPortSetting, port);
+    if (settings.value(kPortSetting).toInt() != port) {
+        settings.setValue(kPortSetting, port);
+    }
     connectLive(static_cast<std::uint16_t>(port));
 }
 
 bool FrmEditor::connectLive(std::uint16_t port) {
+    if (busy_) {
+        return false;
+    }
     auto session = std::make_unique<live::LiveSession>(port);
-    std::optional<StateImage> image;
+    bool connected = false;
     QString reason;
+    busy_ = true;
     {
         BusyCursor busy;
         try {
-            image = session->Connect();
+            session->Connect();
+            connected = true;
         } catch (const live::LiveError& error) {
             reason = QString::fromStdString(error.what());
         }
     }
-    if (!image) {
+    endBusy();
+    if (!connected) {
         prompts_->showError(this,
                             tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
         return false;
     }
-
     // Filled as a loaded state fills the window; no file is written from now on.
-    live_ = std::move(session);
-    image_ = *image;
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
-    panel_->setEnabled(true);
-    saveAction_->setEnabled(true);
-    ShowSelectedCharacter();
-    showStateStatus();
+    adopt(std::move(session));
     return true;
 }
 
-QString FrmEditor::liveStatus() const {
-    return tr("Live: RetroArch %1 \u2014 %2")
-        .arg(QString::fromStdString(live_->game().version),
-             QString::fromStdString(live_->game().content));
+void FrmEditor::endBusy() {
+    busy_ = false;
+    if (std::exchange(closeWhenDone_, false)) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
-void FrmEditor::saveLive() {
-    const auto overwrite = [this](const std::vector<std::uint32_t>& conflicts) {
-        QApplication::restoreOverrideCursor();  // the question is no busy time
-        const bool yes = prompts_->confirm(
-            this,
-            tr("The game has changed %1 since the editor read it, and your edits change it "
-               "too. Write your edits over the game's values?")
-                .arg(DescribeGameBytes(conflicts)),
-            tr("Write"));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return yes;
-    };
-    std::optional<StateImage> written;
-    QString reason;
-    bool failed = false;
-    {
-        BusyCursor busy;
-        try {
-            written = live_->Save(image_, moneyBox_->text().toStdString(), overwrite);
-        } catch (const live::LiveError& error) {
-            reason = QString::fromStdString(error.what());
-            failed = true;
-        }
-    }
-    if (failed) {
-        showStateStatus();  // an earlier "written" must not linger past a failure
-        prompts_->showError(this,
-                            tr("Your edits could not be written into the game.\n\n%1").arg(reason));
+void FrmEditor::closeEvent(QCloseEvent* event) {
+    // The game waits paused on a save in progress: the window closes after it.
+    if (busy_) {
+        event->ignore();
+        closeWhenDone_ = true;
         return;
     }
-    if (!written) {
-        return;  // the player kept the game's values; the edits stay in the window
-    }
-    // As after saving a file: the fields keep what they show, the image and
-    // the money follow the game.
-    image_ = *written;
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
-    status_->setLine(
-        {liveStatus() +
-         tr(" \u2014 written into the game at %1").arg(LocalTimeText(QTime::currentTime()))},
-        {});
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    savedTimer_->start();
-}
-
-void FrmEditor::endLive() {
-    live_.reset();
+    QMainWindow::closeEvent(event);
 }
 
 namespace {

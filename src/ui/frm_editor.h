@@ -10,9 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 
-#include "state/file_safety.h"
+#include "state/open_state.h"
 #include "state/state_image.h"
 #include "ui/field_rules.h"
 #include "ui/user_prompts.h"
@@ -21,16 +20,11 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
-class QTimer;
 class QWidget;
-
-namespace tessaril::live {
-class LiveSession;
-}
 
 namespace tessaril::ui {
 
-class StatusLabel;
+class StatusLine;
 
 class FrmEditor : public QMainWindow {
     Q_OBJECT
@@ -50,7 +44,8 @@ public:
     // RetroArch…" does once the port is given; from then on Save writes into
     // the game. On failure the player is told why and nothing changes.
     bool connectLive(std::uint16_t port);
-    bool isLive() const { return live_ != nullptr; }
+    // Whether the open state is the running game rather than a file.
+    bool isLive() const { return state_ != nullptr && state_->file().empty(); }
 
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
@@ -65,23 +60,19 @@ public:
     // How long "Saved ..." stays in the status bar before the state's kind
     // comes back.
     static constexpr int kSavedMessageMs = 6000;
+    // The fields the player has edited since the state was read or saved.
+    const EditedFields& edited() const { return edited_; }
 
     void centreOnScreen();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Whether to write over a file whose stamp is now, asking when it is not
-    // what the editor last read or wrote.
-    bool confirmOverwriteIfChanged(const FileStamp& now);
-    // Whether to go on with the save; backedUp tells whether a backup was
-    // made now.
-    bool backUpBeforeFirstSave(bool& backedUp);
-
     void buildMenus();
     void buildControls();
     void buildStatusBar();
@@ -91,15 +82,20 @@ private:
     void fileLoad();
     void fileSave();
     void fileConnect();
-    void saveLive();
-    void endLive();
-    QString liveStatus() const;
     void showAbout();
     void selectTabBy(int step);
 
-    void showStateStatus();
-    void showSavedStatus(bool backedUp);
-    void rememberFolder() const;
+    // Makes state the one the window edits and shows it.
+    void adopt(std::unique_ptr<OpenState> state);
+    // The questions a save of the open state may put to the player.
+    SaveQuestions questions();
+    // Sets the money box from the image, as showing a state does.
+    void showMoney();
+    void rememberFolder(const std::filesystem::path& file);
+    // Notes the field of rule as edited by the player, unless the window is
+    // filling the fields itself.
+    void markEdited(const FieldRule& rule);
+    void endBusy();
 
     void runRule(const FieldRule& rule);
     void clampBox(QLineEdit* box, std::int32_t maximum);
@@ -117,18 +113,21 @@ private:
     QLineEdit* moneyBox_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
-    StatusLabel* status_ = nullptr;
-    QTimer* savedTimer_ = nullptr;
+    StatusLine* status_ = nullptr;
 
+    // What the window edits: a state file or the running game.
+    std::unique_ptr<OpenState> state_;
     StateImage image_;
+    EditedFields edited_;
     std::uint8_t currentSlot_ = 0;
     std::filesystem::path currentFile_;
-    QString kind_;  // what the loaded file is, for the status bar
-    // The file as last read or written; none when that could not be seen.
-    std::optional<FileStamp> loadedStamp_;
-    std::set<std::filesystem::path> backedUp_;  // files copied to .bak in this run
-    // The running game the fields came from, while Save writes into it.
-    std::unique_ptr<live::LiveSession> live_;
+    BackedUpFiles backedUp_;  // files whose .bak this run has made
+    // While the window fills the fields itself: what the rules store then
+    // is no edit of the player's.
+    bool filling_ = false;
+    // While a load, connect or save waits: no other may start.
+    bool busy_ = false;
+    bool closeWhenDone_ = false;  // the player closed the window meanwhile
 };
 
 }  // namespace tessaril::ui

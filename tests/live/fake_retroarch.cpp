@@ -80,7 +80,7 @@ std::string FakeRetroArch::answer(const std::string& received) {
             case State::Paused:
                 reply = std::string("GET_STATUS ") +
                         (state_ == State::Playing ? "PLAYING " : "PAUSED ") + system_ + "," +
-                        content_ + ",crc32=4ad1ce55\n";
+                        content_ + ",crc32=" + crc32_ + "\n";
                 break;
         }
     } else if (verb == "PAUSE_TOGGLE") {
@@ -147,6 +147,11 @@ void FakeRetroArch::setSystem(const std::string& system) {
 void FakeRetroArch::setContent(const std::string& content) {
     std::lock_guard lock(mutex_);
     content_ = content;
+}
+
+void FakeRetroArch::setCrc32(const std::string& crc32) {
+    std::lock_guard lock(mutex_);
+    crc32_ = crc32;
 }
 
 void FakeRetroArch::setSilent(bool silent) {

@@ -33,6 +33,8 @@ public:
     State state() const;
     void setSystem(const std::string& system);
     void setContent(const std::string& content);
+    // The checksum GET_STATUS gives: another ROM of the same file name.
+    void setCrc32(const std::string& crc32);
     void setSilent(bool silent);
     void setHardcore(bool hardcore);
     // Sees each command (as cut) and the answer RetroArch would give (empty
@@ -58,6 +60,7 @@ private:
     State state_ = State::Playing;
     std::string system_ = "super_nes";
     std::string content_ = "Tessaril (Europe)";
+    std::string crc32_ = "4ad1ce55";
     bool silent_ = false;
     bool hardcore_ = false;
     int reads_ = 0;

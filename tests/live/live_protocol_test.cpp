@@ -93,17 +93,20 @@ TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
         std::optional<Status::State> state;  // nullopt: not understood
         const char* system;
         const char* content;
+        const char* crc32 = "";
     };
     using S = Status::State;
     const Case cases[] = {
         {"GET_STATUS PLAYING super_nes,Tessaril (Europe),crc32=4ad1ce55\n", S::Playing, "super_nes",
-         "Tessaril (Europe)"},
-        {"GET_STATUS PAUSED bsnes-mercury,test,crc32=2fadc033\n", S::Paused, "bsnes-mercury",
-         "test"},
+         "Tessaril (Europe)", "4ad1ce55"},
+        {"GET_STATUS PAUSED bsnes-mercury,test,crc32=2FADC033\n", S::Paused, "bsnes-mercury",
+         "test", "2fadc033"},
         {"GET_STATUS PLAYING Snes9x,Tessaril, The Legend,crc32=1\n", S::Playing, "Snes9x",
-         "Tessaril, The Legend"},
+         "Tessaril, The Legend", "1"},
+        {"GET_STATUS PLAYING Snes9x,x,crc32=12345678\x01\n", S::Playing, "Snes9x", "x", ""},
+        {"GET_STATUS PLAYING Snes9x,x,crc32=123456789\n", S::Playing, "Snes9x", "x", ""},
         {"GET_STATUS PLAYING super_nes,game\n", S::Playing, "super_nes", "game"},
-        {"GET_STATUS PLAYING super_nes,ga\x07me,crc32=1\n", S::Playing, "super_nes", "game"},
+        {"GET_STATUS PLAYING super_nes,ga\x07me,crc32=1\n", S::Playing, "super_nes", "game", "1"},
         {"GET_STATUS CONTENTLESS\n", S::Contentless, "", ""},
         {"GET_STATUS CONTENTLESS", S::Contentless, "", ""},
         {"GET_STATUS PLAYING ,game,crc32=1\n", std::nullopt, "", ""},
@@ -126,6 +129,7 @@ TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
         EXPECT_EQ(status->state, *c.state);
         EXPECT_EQ(status->system, c.system);
         EXPECT_EQ(status->content, c.content);
+        EXPECT_EQ(status->crc32, c.crc32);
     }
 }
 

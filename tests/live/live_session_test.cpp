@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
 
 #include "fake_retroarch.h"
 #include "state_fixture.h"
@@ -43,6 +46,8 @@ protected:
         return writes;
     }
 
+    using ConflictQuestion = std::function<bool(const std::vector<std::uint32_t>&)>;
+
     static ConflictQuestion Answer(bool overwrite, std::vector<std::uint32_t>* asked) {
         return [=](const std::vector<std::uint32_t>& conflicts) {
             *asked = conflicts;
@@ -55,6 +60,27 @@ protected:
             ADD_FAILURE() << "no conflict expected";
             return false;
         };
+    }
+
+    // A save of image as if the player had typed into every field and the
+    // money; the image read back, or nullopt when the player said No.
+    static std::optional<StateImage> SaveAll(LiveSession& live, const StateImage& image,
+                                             std::string_view money,
+                                             const ConflictQuestion& question) {
+        Edits edits{image, *MoneyFromText(money), {}};
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            edits.edited.MarkName(slot);
+            for (const FieldLayout& field : kRecordLayout) {
+                edits.edited.MarkField(slot, field.field);
+            }
+        }
+        edits.edited.MarkMoney();
+        SaveQuestions questions;
+        questions.overwriteGameChanges = question;
+        if (!live.Save(edits, questions).saved) {
+            return std::nullopt;
+        }
+        return live.image();
     }
 
     FakeRetroArch game;
@@ -137,7 +163,7 @@ TEST_F(LiveSessionTest, SaveWritesOnlyTheEditedBytesPausedAndResumes) {
     const std::vector<std::uint8_t> before = game.wram();
     image.records[1].Set(Field::HP, 321);
     image.names[2][0] = 'Z';
-    const std::optional<StateImage> saved = session.Save(image, "1611392", NeverAsked());
+    const std::optional<StateImage> saved = SaveAll(session, image, "1611392", NeverAsked());
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, [&] {
         StateImage expected = image;
@@ -178,7 +204,7 @@ TEST_F(LiveSessionTest, SaveLeavesAPausedGamePausedAndWritesNothingUnedited) {
     game.setState(FakeRetroArch::State::Paused);
     const StateImage image = session.Connect();
     const std::vector<std::uint8_t> before = game.wram();
-    ASSERT_TRUE(session.Save(image, "1611391", NeverAsked()));
+    ASSERT_TRUE(SaveAll(session, image, "1611391", NeverAsked()));
     EXPECT_EQ(game.wram(), before);
     EXPECT_TRUE(Writes().empty());
     const std::vector<std::string> commands = game.commands();
@@ -186,23 +212,79 @@ TEST_F(LiveSessionTest, SaveLeavesAPausedGamePausedAndWritesNothingUnedited) {
     EXPECT_EQ(game.state(), FakeRetroArch::State::Paused);
 }
 
-TEST_F(LiveSessionTest, LargeEditsGoInChunksThatFitRetroArchsBuffer) {
+// Every field of every record edited; the bytes no field covers are the
+// game's and stay so.
+TEST_F(LiveSessionTest, EveryFieldEditedIsWrittenAndNoOtherRecordByte) {
     StateImage image = session.Connect();
+    const std::vector<std::uint8_t> before = game.wram();
     for (CharRecord& record : image.records) {
         for (std::uint8_t& byte : record.bytes) {
             byte = static_cast<std::uint8_t>(~byte);
         }
     }
-    ASSERT_TRUE(session.Save(image, "0", NeverAsked()));
+    ASSERT_TRUE(SaveAll(session, image, "0", NeverAsked()));
     const std::vector<std::uint8_t> after = game.wram();
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        EXPECT_TRUE(std::equal(image.records[slot].bytes.begin(), image.records[slot].bytes.end(),
-                               after.begin() + kRecordsAt + slot * kRecordSize));
+        const std::size_t record = kRecordsAt + slot * kRecordSize;
+        std::array<bool, kRecordSize> field{};
+        for (const FieldLayout& layout : kRecordLayout) {
+            for (int b = 0; b < layout.width; ++b) {
+                field[layout.offset + b] = true;
+            }
+        }
+        for (std::size_t b = 0; b < kRecordSize; ++b) {
+            EXPECT_EQ(after[record + b],
+                      field[b] ? image.records[slot].bytes[b] : before[record + b])
+                << "slot " << slot << " byte " << b;
+        }
     }
     for (const std::string& write : Writes()) {
         EXPECT_LT(write.size(), FakeRetroArch::kCommandBuffer);
     }
-    EXPECT_GE(Writes().size(), 5u);
+}
+
+// A name the game keeps zero-padded is shown as "Bob" and filled back padded
+// with spaces; saving without typing into it writes none of its bytes, and
+// nothing but the money when only the money was edited.
+TEST_F(LiveSessionTest, ASaveWritesOnlyTheFieldsThePlayerEdited) {
+    const std::vector<std::uint8_t> bob = {0x42, 0, 0x6F, 0, 0x62, 0, 0, 0, 0, 0, 0, 0};
+    game.setWram(kNamesAt, bob);
+    StateImage image = session.Connect();
+    // What showing the character does to the image.
+    image.names[0] = NameFieldFromText("Bob");
+    image.records[0].Set(Field::Level, image.records[0].Get(Field::Level) ^ 1);
+    ASSERT_NE(std::vector<std::uint8_t>(image.names[0].begin(), image.names[0].end()), bob);
+
+    Edits edits{image, 1611392, {}};
+    edits.edited.MarkMoney();
+    ASSERT_TRUE(session.Save(edits, {}).saved);
+    EXPECT_EQ(Writes(), std::vector<std::string>{"WRITE_CORE_RAM 2C24 80"});
+    const std::vector<std::uint8_t> after = game.wram();
+    EXPECT_TRUE(std::equal(bob.begin(), bob.end(), after.begin() + kNamesAt));
+
+    // Nothing edited: nothing written.
+    ASSERT_TRUE(session.Save({image, 1611392, {}}, {}).saved);
+    EXPECT_EQ(Writes().size(), 1u);
+}
+
+// RetroArch restarted with another ROM of the same file name: another
+// checksum, and not a byte is written into it.
+TEST_F(LiveSessionTest, AnotherRomOfTheSameNameIsNotWrittenInto) {
+    StateImage image = session.Connect();
+    game.setCrc32("0badf00d");
+    image.records[0].Set(Field::Level, 50);
+    Edits edits{image, 0, {}};
+    edits.edited.MarkField(0, Field::Level);
+    const std::vector<std::uint8_t> before = game.wram();
+    try {
+        session.Save(edits, {});
+        ADD_FAILURE() << "saved into another game";
+    } catch (const LiveError& error) {
+        EXPECT_EQ(error.kind(), LiveError::Kind::NotAGame);
+        EXPECT_NE(std::string(error.what()).find("0badf00d"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(game.wram(), before);
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(LiveSessionTest, BytesOnlyTheGameChangedSurviveWithoutAQuestion) {
@@ -210,7 +292,7 @@ TEST_F(LiveSessionTest, BytesOnlyTheGameChangedSurviveWithoutAQuestion) {
     const std::uint32_t hp = kRecordsAt + LayoutOf(Field::HP).offset;
     game.setWram(hp, {0x05, 0x00});  // a fight goes on while the player edits
     image.records[0].Set(Field::Str, 30);
-    const std::optional<StateImage> saved = session.Save(image, "1611391", NeverAsked());
+    const std::optional<StateImage> saved = SaveAll(session, image, "1611391", NeverAsked());
     ASSERT_TRUE(saved);
     const std::vector<std::uint8_t> after = game.wram();
     EXPECT_EQ(after[hp], 0x05);
@@ -234,7 +316,8 @@ TEST_F(LiveSessionTest, GameAndPlayerChangingTheSameByteIsAskedAbout) {
         });
         image.records[2].Set(Field::Level, 40);
         std::vector<std::uint32_t> asked;
-        const std::optional<StateImage> saved = live.Save(image, "0", Answer(overwrite, &asked));
+        const std::optional<StateImage> saved =
+            SaveAll(live, image, "0", Answer(overwrite, &asked));
         EXPECT_EQ(asked, std::vector<std::uint32_t>{level});
         EXPECT_EQ(saved.has_value(), overwrite);
         EXPECT_EQ(other.wram()[level], overwrite ? 40 : 12);
@@ -248,7 +331,7 @@ TEST_F(LiveSessionTest, HardcoreRefusalIsAnErrorAndTheGameResumes) {
     game.setHardcore(true);
     image.records[0].Set(Field::Luck, 7);
     try {
-        session.Save(image, "0", NeverAsked());
+        SaveAll(session, image, "0", NeverAsked());
         ADD_FAILURE() << "saved";
     } catch (const LiveError& error) {
         EXPECT_EQ(error.kind(), LiveError::Kind::Refused);
@@ -273,7 +356,7 @@ TEST_F(LiveSessionTest, WritesTheGameDoesNotKeepFailTheSave) {
     });
     image.records[0].Set(Field::Int, held == 9 ? 8 : 9);
     try {
-        session.Save(image, "0", NeverAsked());
+        SaveAll(session, image, "0", NeverAsked());
         ADD_FAILURE() << "saved";
     } catch (const LiveError& error) {
         EXPECT_EQ(error.kind(), LiveError::Kind::Refused);
@@ -353,7 +436,7 @@ TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
     QElapsedTimer clock;
     clock.start();
     try {
-        session.Save(image, "0", NeverAsked());
+        SaveAll(session, image, "0", NeverAsked());
         ADD_FAILURE() << "saved";
     } catch (const LiveError& error) {
         EXPECT_EQ(error.kind(), LiveError::Kind::Failed);
@@ -379,7 +462,7 @@ TEST_F(LiveSessionTest, AnotherGameLoadedSinceConnectIsNotWrittenInto) {
     image.records[0].Set(Field::Str, 1);
     const std::vector<std::uint8_t> before = game.wram();
     try {
-        session.Save(image, "0", NeverAsked());
+        SaveAll(session, image, "0", NeverAsked());
         ADD_FAILURE() << "saved";
     } catch (const LiveError& error) {
         EXPECT_EQ(error.kind(), LiveError::Kind::NotAGame);

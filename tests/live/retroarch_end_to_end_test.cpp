@@ -39,7 +39,10 @@ StateImage KnownParty() {
         record.Set(Field::Str, 12);
         record.Set(Field::HP, 250);
     }
-    image.names = {NameFieldFromText("Aria"), NameFieldFromText("Bram"), NameFieldFromText("Cato")};
+    // "Bob" as the game may keep a short name: padded with zeros, which the
+    // editor shows as "Bob" and would fill back padded with spaces.
+    image.names = {NameField{0x42, 0, 0x6F, 0, 0x62, 0, 0, 0, 0, 0, 0, 0},
+                   NameFieldFromText("Bram"), NameFieldFromText("Cato")};
     return image;
 }
 constexpr std::uint32_t kKnownMoney = 1234;
@@ -360,20 +363,28 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
     const Bytes lowBefore = raw.Read(kLowStart, kLowEnd);
     const Bytes highBefore = raw.Read(kHighStart, kWramSize);
 
-    image.names[1] = NameFieldFromText("Zed");
-    image.records[2].Set(Field::Level, 42);
-    const std::string money = "4321";
-    const std::optional<StateImage> saved =
-        session.Save(image, money, [](const std::vector<std::uint32_t>&) {
-            ADD_FAILURE() << "the ROM changes nothing after its copy";
-            return false;
-        });
-    ASSERT_TRUE(saved);
+    // The player's edits, as the window marks them.
+    Edits edits{image, 4321, {}};
+    edits.image.names[1] = NameFieldFromText("Zed");
+    edits.edited.MarkName(1);
+    edits.image.records[2].Set(Field::Level, 42);
+    edits.edited.MarkField(2, Field::Level);
+    edits.edited.MarkMoney();
+    const StateImage edited = edits.image;
+    // Showing Player #1 rewrote the name with spaces; the player never typed into it.
+    edits.image.names[0] = NameFieldFromText("Bob");
+    SaveQuestions questions;
+    questions.overwriteGameChanges = [](const std::vector<std::uint32_t>&) {
+        ADD_FAILURE() << "the ROM changes nothing after its copy";
+        return false;
+    };
+    ASSERT_TRUE(session.Save(edits, questions).saved);
+    const StateImage saved = session.image();
 
     // The bytes expected to change, by address, with their new values.
     std::map<std::uint32_t, std::uint8_t> expected;
     for (const live::ByteRun& run :
-         live::ChangedRuns(party_, live::RegionsFromImage(image, 4321))) {
+         live::ChangedRuns(party_, live::RegionsFromImage(edited, 4321))) {
         for (std::size_t i = 0; i < run.bytes.size(); ++i) {
             expected[run.address + static_cast<std::uint32_t>(i)] = run.bytes[i];
         }
@@ -395,7 +406,10 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
     collect(kLowStart, lowBefore, raw.Read(kLowStart, kLowEnd));
     collect(kHighStart, highBefore, raw.Read(kHighStart, kWramSize));
     EXPECT_EQ(changed, expected);
-    EXPECT_EQ(saved->Money(), 4321);
+    for (std::uint32_t address = 0x2C00; address < 0x2C00 + kNameFieldSize; ++address) {
+        EXPECT_FALSE(changed.contains(address)) << "Player #1's name, never edited";
+    }
+    EXPECT_EQ(saved.Money(), 4321);
 
     // Running again, as before the save.
     const std::optional<std::string> status = raw.Ask("GET_STATUS");

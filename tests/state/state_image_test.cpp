@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -107,6 +108,69 @@ TEST(StateImageTest, MoneyCombinesTheStoredParts) {
     image.moneyLow = -1;
     image.moneyHigh = 0xFF;
     EXPECT_EQ(image.Money(), 16777215);
+}
+
+}  // namespace
+}  // namespace tessaril
+
+namespace tessaril {
+namespace {
+
+// What a message calls the game's bytes: by the player's names for them.
+TEST(FieldNameAtTest, NamesEachByteOfTheRegionsAsThePlayerKnowsIt) {
+    constexpr std::uint32_t kRecords = 0x1EDF2;
+    struct Case {
+        std::uint32_t address;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0x2C00, "Player #1 Name"},
+        {0x2C0B, "Player #1 Name"},
+        {0x2C0C, "Player #2 Name"},
+        {0x2C23, "Player #3 Name"},
+        {0x2C24, "Luc"},
+        {0x2C26, "Luc"},
+        {kRecords + 0x00, "Player #1 HP current"},
+        {kRecords + 0x01, "Player #1 HP current"},
+        {kRecords + 0x0B, "Player #1 Exp"},
+        {kRecords + 0x0E, "Player #1 Exp"},
+        {kRecords + 0x10, "Player #1 HP maximum"},
+        {kRecords + 0xD5, "Player #1 HP maximum"},  // the copy the game keeps
+        {kRecords + 0x0A, "Player #1 data"},        // no field covers it
+        {kRecords + kRecordSize + 0x1F, "Player #2 Level"},
+        {kRecords + 2 * kRecordSize + 0x6B, "Player #3 Mag Def right"},
+        {kRecords + kRecordsSize - 1, "Player #3 data"},
+        {0x2BFF, ""},
+        {0x2C27, ""},
+        {kRecords - 1, ""},
+        {kRecords + kRecordsSize, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldNameAt(c.address), c.name) << std::hex << c.address;
+    }
+}
+
+// Only the bytes of the fields marked edited come from the edits.
+TEST(EditedFieldsTest, OverlayTakesOnlyTheEditedFieldsBytes) {
+    RegionBytes base = EmptyRegions();
+    RegionBytes wanted = EmptyRegions();
+    for (auto& region : wanted) {
+        std::fill(region.begin(), region.end(), std::uint8_t{0xAA});
+    }
+    EditedFields edited;
+    EXPECT_EQ(edited.Overlay(base, wanted), base);
+    edited.MarkName(1);
+    edited.MarkField(2, Field::HP);
+    edited.MarkMoney();
+    const RegionBytes out = edited.Overlay(base, wanted);
+    for (std::size_t i = 0; i < kNamesSize; ++i) {
+        EXPECT_EQ(out[0][i], (i >= 12 && i < 24) ? 0xAA : 0) << i;
+    }
+    EXPECT_EQ(out[1], wanted[1]);
+    for (std::size_t i = 0; i < kRecordsSize; ++i) {
+        const bool hp = i == 2 * kRecordSize || i == 2 * kRecordSize + 1;
+        EXPECT_EQ(out[2][i], hp ? 0xAA : 0) << i;
+    }
 }
 
 }  // namespace

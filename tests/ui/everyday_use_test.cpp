@@ -2,7 +2,10 @@
 // happened, the open dialog starts where the states are, and the player tabs
 // answer the keyboard from anywhere in the window.
 #include <QAccessible>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
@@ -36,6 +39,7 @@ private slots:
     void tabStripTellsAssistiveTechnologyWhichTabIsSelected();
 
     void rememberedFolderSurvivesARestart();
+    void settingsAreWrittenOnlyWhenTheFolderChanges();
     void emulatorFoldersAreOfferedWhenNothingIsRemembered();
     void openDialogOffersTheFiltersAndTheEmulatorFolders();
 
@@ -225,6 +229,29 @@ void EverydayUseTest::rememberedFolderSurvivesARestart() {
     ui::FrmEditor restarted(&prompts);
     restarted.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
     QCOMPARE(prompts.offeredFiles, QStringList{QDir::homePath()});
+}
+
+// A save in the folder already remembered leaves the settings file alone:
+// every write rewrites it and flushes it to the disk.
+void EverydayUseTest::settingsAreWrittenOnlyWhenTheFolderChanges() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 3);
+    f_->loadThroughMenu(path);
+    QSettings settings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor"));
+    settings.sync();
+    const QString file = settings.fileName();
+    QVERIFY(QFileInfo::exists(file));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+    {
+        QFile settingsFile(file);
+        QVERIFY(settingsFile.open(QIODevice::ReadWrite));
+        QVERIFY(settingsFile.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    f_->type("txtLuc", QStringLiteral("4"));
+    f_->action("mnuFileSave")->trigger();
+    f_->loadThroughMenu(path);
+    QCOMPARE(f_->prompts.errors, QStringList());
+    settings.sync();
+    QCOMPARE(QFileInfo(file).lastModified(), before);
 }
 
 void EverydayUseTest::emulatorFoldersAreOfferedWhenNothingIsRemembered() {

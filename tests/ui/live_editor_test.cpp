@@ -1,12 +1,14 @@
 // File > "Connect to RetroArch…" and Save while connected, against a fake
 // RetroArch on a free local port.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "editor_fixture.h"
@@ -49,6 +51,9 @@ private slots:
     void gameChangesToEditedValuesAreAskedAbout();
     void failedLiveSaveIsReportedAndKeepsEdits();
     void loadingAFileEndsLiveModeAndConnectingAgainRereads();
+    void onlyTheFieldsThePlayerEditedAreWritten();
+    void anotherRomOfTheSameNameIsNotWrittenInto();
+    void theWindowAnswersWhileASaveWaits();
 
 private:
     // The whole line, as a screen reader has it.
@@ -229,6 +234,66 @@ void LiveEditorTest::loadingAFileEndsLiveModeAndConnectingAgainRereads() {
     const std::string bytes = testing::ReadAll(path);
     QCOMPARE(static_cast<std::uint8_t>(bytes.at(kZsnesWramOffset + FieldAddress(1, Field::Luck))),
              9);
+}
+
+// Showing a character rewrites what the window cannot show as it is: a
+// zero-padded name comes back padded with spaces, a level above the game's
+// range is lowered. A save writes none of that, only what the player typed
+// or chose.
+void LiveEditorTest::onlyTheFieldsThePlayerEditedAreWritten() {
+    game_->setWram(0x2C00, {0x42, 0, 0x6F, 0, 0x62, 0, 0, 0, 0, 0, 0, 0});  // "Bob"
+    game_->setWram(FieldAddress(1, Field::Level), {120});
+    connectThroughMenu();
+    QCOMPARE(f_->control("txtName")->text(), QStringLiteral("Bob"));
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("98"));
+    const std::vector<std::uint8_t> before = game_->wram();
+
+    f_->type("txtLuc", QStringLiteral("1300"));
+    f_->clickTab(1);
+    f_->control<QComboBox>("cboClass")->setCurrentIndex(3);
+    f_->clickTab(0);  // shown again: the name and level rewritten once more
+    QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+
+    std::vector<std::uint32_t> expected{0x2C24, 0x2C25};
+    if (before[FieldAddress(2, Field::Class)] != 3) {
+        expected.push_back(FieldAddress(2, Field::Class));
+    }
+    QCOMPARE(testing::ChangedOffsets(before, game_->wram()), expected);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 120);
+}
+
+void LiveEditorTest::anotherRomOfTheSameNameIsNotWrittenInto() {
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("30"));
+    game_->setCrc32("0badf00d");  // RetroArch restarted with another ROM of the same name
+    const std::vector<std::uint8_t> before = game_->wram();
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(f_->prompts.errors[0].contains(QStringLiteral("Nothing was written")),
+             qPrintable(f_->prompts.errors[0]));
+    QCOMPARE(game_->wram(), before);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("30"));
+}
+
+// RetroArch goes silent mid-save: the window's events still run while the
+// save waits for it, and a second Save meanwhile starts nothing.
+void LiveEditorTest::theWindowAnswersWhileASaveWaits() {
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("30"));
+    game_->setSilent(true);
+    int ran = 0;
+    std::size_t commandsMeanwhile = 0;
+    QTimer::singleShot(0, &f_->window, [&] {
+        ++ran;
+        commandsMeanwhile = game_->commands().size();
+        f_->action("mnuFileSave")->trigger();  // ignored: a save is running
+    });
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(ran, 1);
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY(commandsMeanwhile > 0);
+    QVERIFY(f_->window.isLive());
 }
 
 QTEST_MAIN(LiveEditorTest)

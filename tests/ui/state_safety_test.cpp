@@ -88,6 +88,7 @@ private slots:
     void firstSaveKeepsABackupOfTheFileAsItWas();
     void backupThatCannotBeWrittenAsksFirst();
     void backupCutShortByAFullDiskLeavesNothing();
+    void folderThatTakesNoNewFileIsBlamed();
     void fileThatIsNoStateIsRefusedByName();
     void markupInFileNamesIsShownLiterally_data();
     void markupInFileNamesIsShownLiterally();
@@ -144,7 +145,14 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     QVERIFY(f_->prompts.errors.isEmpty());
     QCOMPARE(QFileInfo(path).size(), qint64(fixture::kRealisticSize));
     QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 3);
-    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak")), replaced);
+    // The version replaced was not the one loaded: kept beside where the
+    // run's .bak goes, never over an older .bak (which may hold the original).
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")), replaced);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+    QVERIFY2(f_->control<QLabel>("lblStatus")
+                 ->accessibleName()
+                 .endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
+             qPrintable(f_->control<QLabel>("lblStatus")->accessibleName()));
 
     f_->action("mnuFileSave")->trigger();  // written by us: no question now
     QCOMPARE(f_->prompts.questions.size(), 2);
@@ -234,6 +242,26 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(LoadState(path.toStdString()).image.Money(), 99);
     QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+// A folder that takes no new file (made read-only, say) is what the
+// messages blame, not the state file, which is writable.
+void StateSafetyTest::folderThatTakesNoNewFileIsBlamed() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtLuc", QStringLiteral("99"));
+    file_access::testing::InjectFault(file_access::testing::Fault::CreateFails);
+    f_->prompts.confirmAnswer = false;
+    f_->action("mnuFileSave")->trigger();
+    file_access::testing::ClearFaults();
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QCOMPARE(
+        f_->prompts.questions[0],
+        QStringLiteral("The backup %1 could not be written.\n\nCould not create a new file "
+                       "in %2: %3\n\nSave without a backup?")
+            .arg(QDir::toNativeSeparators(path + ".bak"), QDir::toNativeSeparators(f_->dir.path()),
+                 QString::fromStdString(
+                     file_access::testing::ReasonFor(std::errc::permission_denied))));
 }
 
 void StateSafetyTest::backupCutShortByAFullDiskLeavesNothing() {

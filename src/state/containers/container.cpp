@@ -38,22 +38,99 @@ std::vector<std::uint8_t> Gunzip(std::span<const std::uint8_t> file) {
     return content;
 }
 
-// What a detection found, worded to follow "but" in a refusal.
-std::string Found(const Detection& found) {
-    switch (found.kind) {
-        case Kind::Refused:
-            return found.refusal;
-        case Kind::Zsnes:
-            return "it holds a ZSNES state, which ZSNES never wraps";
-        case Kind::Gzip:
-        case Kind::Rzip:
-            return "it is compressed twice, which no emulator does";
-        case Kind::Rastate:
-            return "it holds another RASTATE container, which RetroArch never writes";
-        case Kind::Snapshot:
-            return "it holds a Snes9x state";
+// Where the unwrapping stands: the state so far, the bytes of the layer
+// being opened (a span of state.plain, which begins coreOffset bytes in),
+// and what recognition found them to be.
+struct Opening {
+    Unwrapped& state;
+    std::span<const std::uint8_t> core;
+    std::size_t coreOffset = 0;
+    const Detection& found;
+};
+
+// One row per kind of layer. A layer may hold only a layer of a higher rank
+// (a compression holds a frame or a state, a frame a state); the row of
+// what was found inside says, in nested, why it cannot be there.
+struct LayerRow {
+    Kind kind;
+    int rank;
+    bool outermostOnly;        // never inside another layer
+    std::string_view layer;    // its name in the state's kind: "gzip", "RZIP", "RASTATE"
+    bool retroArch;            // a state in it is RetroArch's
+    std::string_view outside;  // a refusal of what it holds starts so
+    std::string_view nested;   // the finding when it turns up inside another layer
+    // Takes the layer off; true when the work RAM is found (a state itself).
+    bool (*open)(Opening& opening);
+    Compression compression;  // what this row puts back, for a compression
+    std::vector<std::uint8_t> (*rewrap)(const Unwrapped& state);
+};
+
+// A compression replaces the bytes it held with what they inflate to.
+void Inflated(Opening& opening, std::vector<std::uint8_t> plain) {
+    opening.state.plain = std::move(plain);
+    opening.core = opening.state.plain;
+    opening.coreOffset = 0;
+}
+
+constexpr LayerRow kLayers[] = {
+    {Kind::Gzip, 0, true, "gzip", false, "compressed with gzip, but ",
+     "it is compressed twice, which no emulator does",
+     [](Opening& o) {
+         o.state.compression = Compression::Gzip;
+         Inflated(o, Gunzip(o.core));
+         return false;
+     },
+     Compression::Gzip,
+     [](const Unwrapped& state) {
+         std::vector<std::uint8_t> out;
+         out.reserve(state.plain.size() / 2 + 64);
+         DeflateStream(state.plain, Framing::Gzip, out);
+         return out;
+     }},
+    {Kind::Rzip, 0, true, "RZIP", true, "compressed with RZIP, but ",
+     "it is compressed twice, which no emulator does",
+     [](Opening& o) {
+         RzipContent content = UnpackRzip(o.core);
+         o.state.compression = Compression::Rzip;
+         o.state.rzipChunkSize = content.chunkSize;
+         Inflated(o, std::move(content.bytes));
+         return false;
+     },
+     Compression::Rzip,
+     [](const Unwrapped& state) { return PackRzip(state.plain, state.rzipChunkSize); }},
+    {Kind::Rastate, 1, false, "RASTATE", true,
+     "a RetroArch state whose core state is not a Snes9x state: ",
+     "it holds another RASTATE container, which RetroArch never writes",
+     [](Opening& o) {
+         const Span mem = FindRastateCore(o.core);
+         o.core = o.core.subspan(mem.offset, mem.size);
+         o.coreOffset += mem.offset;
+         return false;
+     },
+     Compression::None, nullptr},
+    {Kind::Snapshot, 2, false, "", false, "", "it holds a Snes9x state",
+     [](Opening& o) {
+         o.state.wramOffset = o.coreOffset + FindSnapshotWram(o.core);
+         return true;
+     },
+     Compression::None, nullptr},
+    {Kind::Zsnes, 2, true, "", false, "", "it holds a ZSNES state, which ZSNES never wraps",
+     [](Opening& o) {
+         // Recognition has checked the layout by the header and the size.
+         o.state.wramOffset = kZsnesWramOffset;
+         o.state.kind = ZsnesKind(o.found.variant);
+         return true;
+     },
+     Compression::None, nullptr},
+};
+
+const LayerRow* RowOf(Kind kind) {
+    for (const LayerRow& row : kLayers) {
+        if (row.kind == kind) {
+            return &row;
+        }
     }
-    return found.refusal;
+    return nullptr;
 }
 
 std::string Join(const std::vector<std::string_view>& layers) {
@@ -73,79 +150,44 @@ std::string ZsnesKind(int version) {
 
 Unwrapped Unwrap(std::vector<std::uint8_t> file) {
     Unwrapped state;
-    Detection found = Recognise(file, file.size());
+    state.plain = std::move(file);
+    Detection found;
+    Opening opening{state, state.plain, 0, found};
     std::vector<std::string_view> layers;
-    std::string_view outside;  // how the layer around the current one is named in a refusal
-    switch (found.kind) {
-        case Kind::Refused:
-            throw Refused(found.refusal);
-        case Kind::Zsnes:
-            state.plain = std::move(file);
-            state.wramOffset = kZsnesWramOffset;
-            state.kind = ZsnesKind(found.variant);
-            return state;
-        case Kind::Gzip:
-            state.compression = Compression::Gzip;
-            state.plain = Gunzip(file);
-            layers.push_back("gzip");
-            outside = "compressed with gzip, but ";
-            break;
-        case Kind::Rzip: {
-            RzipContent content = UnpackRzip(file);
-            state.compression = Compression::Rzip;
-            state.rzipChunkSize = content.chunkSize;
-            state.plain = std::move(content.bytes);
-            layers.push_back("RZIP");
-            outside = "compressed with RZIP, but ";
+    bool retroArch = false;
+    const LayerRow* around = nullptr;  // the layer opened last
+    for (;;) {
+        found = Recognise(opening.core, opening.core.size());
+        const LayerRow* row = RowOf(found.kind);
+        const std::string outside(around == nullptr ? std::string_view() : around->outside);
+        if (row == nullptr) {
+            throw Refused(outside + found.refusal);
+        }
+        if (around != nullptr && (row->outermostOnly || row->rank <= around->rank)) {
+            throw Refused(outside + std::string(row->nested));
+        }
+        if (!row->layer.empty()) {
+            layers.push_back(row->layer);
+        }
+        retroArch = retroArch || row->retroArch;
+        if (row->open(opening)) {
             break;
         }
-        case Kind::Snapshot:
-        case Kind::Rastate:
-            state.plain = std::move(file);
-            break;
+        around = row;
     }
-    file = {};
-
-    std::span<const std::uint8_t> core(state.plain);
-    std::size_t coreOffset = 0;
-    if (state.compression != Compression::None) {
-        found = Recognise(core, core.size());
-    }
-    if (found.kind == Kind::Rastate) {
-        const Span mem = FindRastateCore(core);
-        layers.push_back("RASTATE");
-        core = core.subspan(mem.offset, mem.size);
-        coreOffset = mem.offset;
-        found = Recognise(core, core.size());
-        outside = "a RetroArch state whose core state is not a Snes9x state: ";
-    }
-    if (found.kind != Kind::Snapshot) {
-        throw Refused(std::string(outside) + Found(found));
-    }
-    state.wramOffset = coreOffset + FindSnapshotWram(core);
-
-    const bool retroArch =
-        state.compression == Compression::Rzip || (!layers.empty() && layers.back() == "RASTATE");
-    if (retroArch) {
-        state.kind = "RetroArch state (" + Join(layers) + ")";
-    } else {
-        state.kind = state.compression == Compression::Gzip ? "Snes9x state, gzip" : "Snes9x state";
+    if (state.kind.empty()) {
+        state.kind = retroArch        ? "RetroArch state (" + Join(layers) + ")"
+                     : layers.empty() ? std::string("Snes9x state")
+                                      : "Snes9x state, " + Join(layers);
     }
     return state;
 }
 
 std::vector<std::uint8_t> Rewrap(const Unwrapped& state) {
-    switch (state.compression) {
-        case Compression::Gzip: {
-            std::vector<std::uint8_t> out;
-            out.reserve(state.plain.size() / 2 + 64);
-            DeflateStream(state.plain, Framing::Gzip, out);
-            return out;
+    for (const LayerRow& row : kLayers) {
+        if (row.rewrap != nullptr && row.compression == state.compression) {
+            return row.rewrap(state);
         }
-        case Compression::Rzip:
-            return PackRzip(state.plain, state.rzipChunkSize);
-        case Compression::None:
-            break;
     }
     return state.plain;
 }

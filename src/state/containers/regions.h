@@ -1,9 +1,8 @@
-// The editor's three regions as bytes, in the order the work RAM keeps them:
-// the names block with the money right after it, and the three records.
+// The editor's three regions inside a whole state held in memory, found by
+// where its work RAM starts.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,31 +11,24 @@
 
 namespace tessaril::containers {
 
-static_assert(LayoutOf(Region::Names).wramOffset + kNamesSize ==
-              LayoutOf(Region::Money).wramOffset);
-
-struct RegionBytes {
-    std::array<std::uint8_t, kNamesSize + kMoneySize> namesAndMoney{};
-    std::array<std::uint8_t, kRecordsSize> records{};
-};
-
 // The regions of a whole state in memory whose work RAM starts at wram
 // (which the container's parser has checked lies wholly inside).
 inline RegionBytes ReadRegions(std::span<const std::uint8_t> state, std::size_t wram) {
     RegionBytes regions;
-    std::copy_n(state.subspan(wram + LayoutOf(Region::Names).wramOffset).begin(),
-                regions.namesAndMoney.size(), regions.namesAndMoney.begin());
-    std::copy_n(state.subspan(wram + LayoutOf(Region::Records).wramOffset).begin(),
-                regions.records.size(), regions.records.begin());
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        const auto from = state.subspan(wram + kRegions[r].wramOffset, kRegions[r].size);
+        regions[r].assign(from.begin(), from.end());
+    }
     return regions;
 }
 
+// Puts regions (of the sizes in kRegions) into the state at the same places.
 inline void WriteRegions(std::span<std::uint8_t> state, std::size_t wram,
                          const RegionBytes& regions) {
-    std::copy(regions.namesAndMoney.begin(), regions.namesAndMoney.end(),
-              state.subspan(wram + LayoutOf(Region::Names).wramOffset).begin());
-    std::copy(regions.records.begin(), regions.records.end(),
-              state.subspan(wram + LayoutOf(Region::Records).wramOffset).begin());
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        std::copy(regions[r].begin(), regions[r].end(),
+                  state.subspan(wram + kRegions[r].wramOffset).begin());
+    }
 }
 
 }  // namespace tessaril::containers

@@ -78,16 +78,20 @@ std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std:
 
 RegionBytes ReadZsnesRegions(file_access::File& file) {
     // Whatever lies past the end of the file reads as zero: the buffers
-    // start so, and a read stops at the end.
-    RegionBytes regions;
-    file.ReadAt(kNamesOffset, regions.namesAndMoney);
-    file.ReadAt(kRecordsOffset, regions.records);
+    // start so, and a read stops at the end. The money follows the names,
+    // so the two are one read.
+    RegionBytes regions = EmptyRegions();
+    std::array<std::uint8_t, kNamesSize + kMoneySize> namesAndMoney{};
+    file.ReadAt(kNamesOffset, namesAndMoney);
+    std::copy_n(namesAndMoney.begin(), kNamesSize, regions[0].begin());
+    std::copy_n(namesAndMoney.begin() + kNamesSize, kMoneySize, regions[1].begin());
+    file.ReadAt(kRecordsOffset, regions[2]);
     return regions;
 }
 
 void WriteZsnesNamesAndRecords(file_access::File& file, const RegionBytes& regions) {
-    file.WriteAt(kNamesOffset, std::span(regions.namesAndMoney).first(kNamesSize));
-    file.WriteAt(kRecordsOffset, regions.records);
+    file.WriteAt(kNamesOffset, regions[0]);
+    file.WriteAt(kRecordsOffset, regions[2]);
 }
 
 }  // namespace tessaril::containers

@@ -1,0 +1,279 @@
+#include "state/open_state.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "state/containers/recognise.h"
+#include "state/containers/regions.h"
+#include "state/containers/zsnes.h"
+#include "state/state_file.h"
+
+namespace tessaril {
+namespace {
+
+using containers::Detection;
+using containers::Kind;
+using file_access::File;
+
+using Head = std::array<std::uint8_t, containers::kZsnesHeaderSize>;
+
+bool Ask(const std::function<bool()>& question) {
+    return question && question();
+}
+
+// What a ZSNES state's stamp covers: the header and the regions, the bytes
+// the editor reads and writes. Its size and time to the nanosecond cover the
+// rest; an in-place write never touches it.
+std::uint32_t ZsnesCrc(std::span<const std::uint8_t> head, const RegionBytes& regions) {
+    std::uint32_t crc = Crc32(0, head);
+    for (const auto& region : regions) {
+        crc = Crc32(crc, region);
+    }
+    return crc;
+}
+
+// The regions of a ZSNES state held whole in memory; what lies past its end
+// reads as zero, as it does in place.
+RegionBytes ZsnesRegionsOf(std::span<const std::uint8_t> file) {
+    RegionBytes regions = EmptyRegions();
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        const std::uint64_t at = kZsnesWramOffset + kRegions[r].wramOffset;
+        if (at < file.size()) {
+            const auto from = file.subspan(static_cast<std::size_t>(at));
+            std::copy_n(from.begin(), std::min<std::size_t>(from.size(), kRegions[r].size),
+                        regions[r].begin());
+        }
+    }
+    return regions;
+}
+
+void RefuseTooLarge(const std::filesystem::path& path, std::uint64_t size) {
+    if (size > containers::kMaxStateBytes) {
+        throw UnsupportedStateError(
+            path, "too large for a save state (" + containers::GroupedNumber(size) +
+                      " bytes; the largest the editor reads is " +
+                      containers::GroupedNumber(containers::kMaxStateBytes) + ")");
+    }
+}
+
+// The whole file, from offset on after the bytes already read.
+std::vector<std::uint8_t> ReadRest(File& file, std::span<const std::uint8_t> already) {
+    const std::uint64_t size = file.StatusAtOpen().size;
+    RefuseTooLarge(file.path(), size);
+    std::vector<std::uint8_t> bytes(already.begin(), already.end());
+    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(size), already.size()));
+    const std::size_t got = file.ReadAt(already.size(), std::span(bytes).subspan(already.size()));
+    bytes.resize(already.size() + got);
+    return bytes;
+}
+
+containers::Unwrapped Open(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
+    try {
+        return containers::Unwrap(std::move(bytes));
+    } catch (const containers::Refused& refused) {
+        throw UnsupportedStateError(path, refused.what());
+    }
+}
+
+Detection RecogniseHead(File& file, Head& head, std::size_t& got) {
+    got = file.ReadAt(0, head);
+    return containers::Recognise(std::span(head).first(got), file.StatusAtOpen().size);
+}
+
+}  // namespace
+
+std::filesystem::path FreeNumberedBackupOf(const std::filesystem::path& state) {
+    for (int number = 2;; ++number) {
+        std::filesystem::path candidate = BackupPathOf(state);
+        candidate += std::to_string(number);
+        if (file_access::Status(candidate).type == file_access::FileType::Missing ||
+            number >= 9999) {
+            return candidate;
+        }
+    }
+}
+
+std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
+                                         BackedUpFiles& backedUp) {
+    std::unique_ptr<OpenFile> state(new OpenFile(path, backedUp));
+    File file = File::Open(path, File::Mode::Read);
+    const file_access::FileStatus status = file.StatusAtOpen();
+    Head head{};
+    std::size_t got = 0;
+    const Detection found = RecogniseHead(file, head, got);
+    if (found.kind == Kind::Refused) {
+        throw UnsupportedStateError(path, found.refusal);
+    }
+    if (found.kind == Kind::Zsnes) {
+        const RegionBytes regions = containers::ReadZsnesRegions(file);
+        file.Close();
+        state->zsnes_ = true;
+        state->kind_ = containers::ZsnesKind(found.variant);
+        state->image_ = ImageFromRegions(regions);
+        state->stamp_ = {status.size, status.modifiedNs,
+                         ZsnesCrc(std::span(head).first(got), regions)};
+        return state;
+    }
+    std::vector<std::uint8_t> bytes = ReadRest(file, std::span(head).first(got));
+    file.Close();
+    state->stamp_ = {bytes.size(), status.modifiedNs, Crc32(0, bytes)};
+    containers::Unwrapped opened = Open(path, std::move(bytes));
+    state->kind_ = opened.kind;
+    state->image_ = ImageFromRegions(containers::ReadRegions(opened.plain, opened.wramOffset));
+    state->opened_ = std::move(opened);
+    return state;
+}
+
+SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
+    file_access::RemoveLeftTemporaries(path_);
+    const std::filesystem::path target = file_access::FinalPath(path_);
+    if (target != path_) {
+        file_access::RemoveLeftTemporaries(target);
+    }
+    SaveOutcome outcome = zsnes_ ? SaveZsnes(edits, questions) : SaveWhole(edits, questions);
+    if (outcome.saved) {
+        // Whatever a later save of this run replaces is what this one wrote.
+        backedUp_.insert(path_);
+    }
+    return outcome;
+}
+
+bool OpenFile::BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const File& source,
+                      const SaveQuestions& questions, SaveOutcome& outcome) {
+    std::filesystem::path copy;
+    if (!readByUs) {
+        // Not the version loaded: kept beside the run's .bak, never over it.
+        copy = FreeNumberedBackupOf(path_);
+    } else if (!backedUp_.contains(path_)) {
+        copy = BackupPathOf(path_);
+    } else {
+        return true;
+    }
+    try {
+        WriteCopy(copy, bytes, source);
+    } catch (const StateFileError& error) {
+        return questions.saveWithoutBackup && questions.saveWithoutBackup(copy, error);
+    }
+    outcome.backups.push_back(copy);
+    return true;
+}
+
+SaveOutcome OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& questions) {
+    SaveOutcome outcome;
+    File file = File::Open(path_, File::Mode::Update);
+    const file_access::FileStatus status = file.StatusAtOpen();
+    // The first save of a run copies the file, so it reads it whole; a
+    // later one reads only what it checks and writes.
+    std::vector<std::uint8_t> whole;
+    Head head{};
+    std::size_t got = 0;
+    RegionBytes onDisk;
+    Detection found;
+    const auto readWhole = [&] {
+        whole = ReadRest(file, {});
+        got = std::min(whole.size(), head.size());
+        std::copy_n(whole.begin(), got, head.begin());
+        onDisk = ZsnesRegionsOf(whole);
+    };
+    if (!backedUp_.contains(path_)) {
+        readWhole();
+        found = containers::Recognise(std::span(head).first(got), status.size);
+    } else {
+        found = RecogniseHead(file, head, got);
+        if (found.kind == Kind::Zsnes) {
+            onDisk = containers::ReadZsnesRegions(file);
+        }
+    }
+    // Recognised again before a byte is written: the file may have been
+    // replaced since it was loaded.
+    if (found.kind != Kind::Zsnes) {
+        throw UnsupportedStateError(
+            path_, found.kind == Kind::Refused ? found.refusal : "it is no longer a ZSNES state");
+    }
+    const FileStamp now{status.size, status.modifiedNs,
+                        ZsnesCrc(std::span(head).first(got), onDisk)};
+    const bool changed = now != stamp_;
+    if (changed && !Ask(questions.overwriteChanged)) {
+        return outcome;
+    }
+    if (changed && whole.empty()) {
+        readWhole();  // a version not read before is copied whole
+    }
+    if ((changed || !backedUp_.contains(path_)) &&
+        !BackUp(whole, !changed, file, questions, outcome)) {
+        return outcome;
+    }
+
+    const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+    containers::WriteZsnesNamesAndRecords(file, regions);
+    file.Flush();
+    file.Close();
+    // The money through a handle of its own, after the names and records.
+    File money = File::Open(path_, File::Mode::Update);
+    money.WriteAt(kMoneyOffset, regions[static_cast<std::size_t>(Region::Money)]);
+    money.Flush();
+    const file_access::FileStatus after = money.Status();
+    money.Close();
+
+    stamp_ = {after.size, after.modifiedNs, ZsnesCrc(std::span(head).first(got), regions)};
+    image_ = ImageFromRegions(regions);
+    kind_ = containers::ZsnesKind(found.variant);
+    outcome.saved = true;
+    return outcome;
+}
+
+SaveOutcome OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questions) {
+    SaveOutcome outcome;
+    // A state reached through a symbolic link is replaced where it lives;
+    // the link stays a link. Opening it for writing first proves it is
+    // there, a file, and one this user may change, and gives the
+    // permissions the new content keeps.
+    const std::filesystem::path target = file_access::FinalPath(path_);
+    File original = File::Open(target, File::Mode::Update);
+    const file_access::FileStatus status = original.StatusAtOpen();
+    std::vector<std::uint8_t> bytes = ReadRest(original, {});
+    const FileStamp now{bytes.size(), status.modifiedNs, Crc32(0, bytes)};
+    const bool changed = now != stamp_ || !opened_;
+    if (changed && !Ask(questions.overwriteChanged)) {
+        return outcome;
+    }
+    // What is on disk now is what gets patched: opened again when it is not
+    // what was read, else the state already open.
+    containers::Unwrapped state = changed ? Open(path_, bytes) : *opened_;
+    if (!BackUp(bytes, !changed, original, questions, outcome)) {
+        return outcome;
+    }
+    bytes = {};
+
+    const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+    containers::WriteRegions(state.plain, state.wramOffset, regions);
+    const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
+
+    File replacement = file_access::CreateTemporaryBeside(target);
+    const std::filesystem::path temporary = replacement.path();
+    file_access::FileStatus written;
+    try {
+        replacement.WriteAt(0, rebuilt);
+        replacement.CopyPermissionsFrom(original);
+        replacement.Flush();
+        written = replacement.Status();
+        replacement.Close();
+        original.Close();
+        file_access::Replace(temporary, target);
+    } catch (...) {
+        file_access::RemoveQuietly(temporary);
+        throw;
+    }
+
+    stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};
+    image_ = ImageFromRegions(regions);
+    kind_ = state.kind;
+    opened_ = std::move(state);
+    outcome.saved = true;
+    return outcome;
+}
+
+}  // namespace tessaril

@@ -1,0 +1,134 @@
+// One open state: what the window edits, whether a state file or the game a
+// running emulator holds. It is made by reading the state once, and its
+// Save keeps every promise the editor makes about a save: no silent
+// overwrite of a version it did not read, a copy of every version it
+// replaces, only the player's edits where only those may be written, and a
+// failure that names the step, the path and the system's reason. The window
+// asks the player the questions Save puts to it and shows the outcome.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "state/containers/container.h"
+#include "state/file_access.h"
+#include "state/file_safety.h"
+#include "state/state_image.h"
+
+namespace tessaril {
+
+// What a save writes: the image as the window holds it, the money as a
+// number (parsed once, from the box), and which fields the player edited.
+struct Edits {
+    StateImage image;
+    std::uint32_t money = 0;
+    EditedFields edited;
+};
+
+// The questions a save may put to the player; each returns true to go on.
+// A missing answer counts as No.
+struct SaveQuestions {
+    // The state changed since it was read or last saved (the emulator saved
+    // into the slot, another editor wrote it): write over it anyway?
+    std::function<bool()> overwriteChanged;
+    // The copy backup of the version about to be replaced could not be made
+    // (error names the step, the path and the reason): save without it?
+    std::function<bool(const std::filesystem::path& backup, const StateFileError& error)>
+        saveWithoutBackup;
+    // The running game changed values the edits change too (their work-RAM
+    // addresses): write the edits over them?
+    std::function<bool(const std::vector<std::uint32_t>& addresses)> overwriteGameChanges;
+};
+
+struct SaveOutcome {
+    // False when the player answered No: nothing was written.
+    bool saved = false;
+    // The copies this save made, in the order made: the run's "<file>.bak"
+    // and "<file>.bak2"... for a version the editor had not read.
+    std::vector<std::filesystem::path> backups;
+};
+
+class OpenState {
+public:
+    virtual ~OpenState() = default;
+
+    // The regions as read at the load or written by the last save.
+    virtual const StateImage& image() const = 0;
+    // What it is, for the status bar: "ZSNES state (V143)",
+    // "Live: RetroArch 1.14.0 — Tessaril".
+    virtual std::string kind() const = 0;
+    // The file it is, or empty for a running game.
+    virtual const std::filesystem::path& file() const = 0;
+
+    // Writes edits into the state, asking questions on the way. Throws
+    // StateFileError (naming the step and the path that failed), or another
+    // std::exception whose what() is the message; the edits stay the
+    // caller's either way.
+    virtual SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) = 0;
+};
+
+// The files whose "<file>.bak" this run of the editor has made: the first
+// save of a run copies what it replaces there, and only that one.
+using BackedUpFiles = std::set<std::filesystem::path>;
+
+// A state file, opened.
+class OpenFile final : public OpenState {
+public:
+    // Reads the file once: recognised from its first bytes (a refused file
+    // costs that, whatever its size), then the regions of a ZSNES state in
+    // place, or the whole of any other file, unwrapped. The stamp comes from
+    // the bytes read. backedUp outlives this state (a file loaded again keeps
+    // the run's .bak). Throws UnsupportedStateError or StateFileError.
+    static std::unique_ptr<OpenFile> Load(const std::filesystem::path& path,
+                                          BackedUpFiles& backedUp);
+
+    const StateImage& image() const override { return image_; }
+    std::string kind() const override { return kind_; }
+    const std::filesystem::path& file() const override { return path_; }
+
+    // Removes what an earlier save of this state left when it was killed
+    // (the editor's own temporary names only); reads the file once; asks when
+    // it is not what was read or written last; copies the version on disk
+    // (to "<file>.bak" at the first save of the run, to the next free
+    // "<file>.bakN" when it is a version the editor did not read); writes a
+    // ZSNES state's regions in place and any other state whole through a new
+    // file renamed over it; takes the new stamp from the bytes written.
+    SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
+
+    // The stamp of the state as last read or written.
+    const FileStamp& stamp() const { return stamp_; }
+
+private:
+    OpenFile(std::filesystem::path path, BackedUpFiles& backedUp)
+        : path_(std::move(path)), backedUp_(backedUp) {}
+
+    SaveOutcome SaveZsnes(const Edits& edits, const SaveQuestions& questions);
+    SaveOutcome SaveWhole(const Edits& edits, const SaveQuestions& questions);
+    // Copies bytes (the version on disk) where they belong; false when the
+    // copy failed and the player chose not to save without it.
+    bool BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const file_access::File& source,
+                const SaveQuestions& questions, SaveOutcome& outcome);
+
+    std::filesystem::path path_;
+    BackedUpFiles& backedUp_;
+    std::string kind_;
+    StateImage image_;
+    FileStamp stamp_;
+    bool zsnes_ = false;
+    // A compressed or wrapped state, opened: a save patches it rather than
+    // inflating the file again, when the file is still what was read.
+    std::optional<containers::Unwrapped> opened_;
+};
+
+// The name of the numbered copy a save makes of a version the editor did not
+// read: "<file>.bak2", "<file>.bak3"..., the first that is free.
+std::filesystem::path FreeNumberedBackupOf(const std::filesystem::path& state);
+
+}  // namespace tessaril

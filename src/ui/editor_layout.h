@@ -1,0 +1,61 @@
+// Where the main window's labels, edit controls and lines sit on the
+// character panel, in twips from its top left corner.
+#pragma once
+
+#include <utility>
+
+namespace tessaril::ui {
+
+struct LabelPlacement {
+    int element;
+    const char* caption;
+    int left;
+    int top;
+};
+
+// Labels of the panel; each sizes itself to its text.
+inline constexpr LabelPlacement kLabels[] = {
+    {0, "Level:", 0, 0},        {1, "Class:", 1320, 0},
+    {13, "Name:", 3480, 0},     {16, "HP:", 0, 720},
+    {17, "MP:", 3240, 720},     {3, "Str:", 0, 1440},
+    {4, "Agl:", 1320, 1440},    {5, "Vit:", 2640, 1440},
+    {6, "Int:", 4080, 1440},    {7, "Spirit:", 0, 1920},
+    {8, "Luck:", 1320, 1920},   {2, "Exp:", 2640, 1920},
+    {9, "Attack:", 0, 2640},    {11, "Defense:", 2880, 2640},
+    {10, "Evd Rate:", 0, 3120}, {12, "Mag Def:", 2880, 3120},
+    {14, "Luc:", 0, 3840},      {15, "tessaril.example", 3360, 3960},
+};
+
+struct ControlPlacement {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    const char* label;  // objectName of the label in front of it, if it has one of its own
+};
+
+inline constexpr int kBoxHeight = 255;
+inline constexpr int kClassListHeight = 330;
+
+// Every edit control of the panel, in focus order.
+inline constexpr ControlPlacement kControls[] = {
+    {"txtLevel", 480, 0, 495, "Label1_0"},     {"cboClass", 1920, 0, 1335, "Label1_1"},
+    {"txtExp", 3000, 1920, 2055, "Label1_2"},  {"txtStr", 480, 1440, 495, "Label1_3"},
+    {"txtAgl", 1800, 1440, 495, "Label1_4"},   {"txtVit", 3120, 1440, 495, "Label1_5"},
+    {"txtInt", 4560, 1440, 495, "Label1_6"},   {"txtSpirit", 480, 1920, 495, "Label1_7"},
+    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, "Label1_9"},
+    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, "Label1_10"},
+    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, "Label1_11"},
+    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, "Label1_12"},
+    {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
+    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, "Label1_16"},
+    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, "Label1_17"},
+    {"txtMPR", 4440, 720, 615, nullptr},
+};
+
+// Separator lines, element and height; each runs past the panel's right
+// edge, which clips it.
+inline constexpr std::pair<int, int> kLines[] = {{0, 480}, {3, 1200}, {1, 2400}, {2, 3600}};
+inline constexpr int kLineLength = 5160;
+
+}  // namespace tessaril::ui

@@ -1,0 +1,122 @@
+#include "ui/status_line.h"
+
+#include <QAccessible>
+#include <QLocale>
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+
+#include "state/open_state.h"
+#include "ui/path_text.h"
+
+namespace tessaril::ui {
+namespace {
+
+// The time in the player's own form, to the second (two saves in a minute
+// must read differently), without the zone name.
+QString LocalTimeText(const QTime& time) {
+    const QLocale locale = QLocale::system();
+    QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '));
+    parts.removeIf([](const QString& part) { return part.startsWith(QLatin1Char('t')); });
+    return locale.toString(time, parts.join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);  // a file name is shown as it is
+    // The line never widens the window: it elides instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setIndent(4);
+
+    savedTimer_ = new QTimer(this);
+    savedTimer_->setObjectName(QStringLiteral("tmrSavedMessage"));
+    savedTimer_->setSingleShot(true);
+    savedTimer_->setInterval(kSavedMessageMs);
+    connect(savedTimer_, &QTimer::timeout, this, [this] { showState(shown_); });
+}
+
+void StatusLine::showState(const OpenState* state) {
+    savedTimer_->stop();
+    shown_ = state;
+    if (state == nullptr) {
+        setLine({}, {});
+        setToolTip({});
+        return;
+    }
+    const QString kind = QString::fromStdString(state->kind());
+    if (state->file().empty()) {
+        setLine({kind}, {});
+        setToolTip({});
+        return;
+    }
+    setLine({QString(), kind.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + kind},
+            DisplayName(state->file()));
+    setToolTip(DisplayPath(state->file()));
+}
+
+void StatusLine::showSaved(const OpenState& state,
+                           const std::vector<std::filesystem::path>& backups) {
+    shown_ = &state;
+    const QString time = LocalTimeText(QTime::currentTime());
+    if (state.file().empty()) {
+        setLine({QString::fromStdString(state.kind()) +
+                 tr(" \u2014 written into the game at %1").arg(time)},
+                {});
+        setToolTip({});
+    } else {
+        QStringList pieces{tr("Saved "), tr(" at %1").arg(time)};
+        const QString bak = QStringLiteral(".bak");
+        for (const std::filesystem::path& backup : backups) {
+            // A copy is the state's own name with ".bak" or ".bak2"... added.
+            const QString name = DisplayName(backup);
+            const QString added = name.mid(DisplayName(state.file()).size());
+            pieces.last() += added == bak ? tr("; the original is kept as ")
+                                          : tr("; the version it replaced is kept as ");
+            pieces << added;
+        }
+        setLine(pieces, DisplayName(state.file()));
+        setToolTip(DisplayPath(state.file()));
+    }
+    announce();
+    savedTimer_->start();
+}
+
+void StatusLine::announce() {
+    // A status bar is not read out by itself: tell screen readers.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void StatusLine::setLine(const QStringList& pieces, const QString& name) {
+    pieces_ = pieces;
+    name_ = name;
+    refresh();
+}
+
+void StatusLine::refresh() {
+    const QString full = pieces_.join(name_);
+    QString shown = full;
+    const QFontMetrics metrics(font());
+    const int room = contentsRect().width() - indent();
+    const auto names = pieces_.size() - 1;
+    if (names > 0 && room > 0 && metrics.horizontalAdvance(full) > room) {
+        const int rest = metrics.horizontalAdvance(pieces_.join(QString()));
+        const int each = std::max(0, (room - rest) / int(names));
+        shown = pieces_.join(metrics.elidedText(name_, Qt::ElideMiddle, each));
+    }
+    setText(shown);
+    if (accessibleName() != full) {
+        setAccessibleName(full);
+        // Said outright: not every Qt version reports a new name by itself.
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+}  // namespace tessaril::ui
