@@ -37,6 +37,7 @@
 #include "live/live_session.h"
 #include "state/file_safety.h"
 #include "state/state_file.h"
+#include "ui/announcer.h"
 #include "ui/frm_about.h"
 #include "ui/path_text.h"
 #include "ui/state_folders.h"
@@ -71,7 +72,10 @@ struct ControlPlacement {
     int left;
     int top;
     int width;
-    const char* label;  // objectName of the label in front of it, if it has one of its own
+    // objectName of the label in front of it, if it has one of its own. The
+    // label of a pair ("HP:") is the pair's, not the left box's: that box is
+    // told by its accessible name ("HP current"), as the right one is.
+    const char* label;
 };
 
 constexpr int kBoxHeight = 255;
@@ -83,13 +87,13 @@ constexpr ControlPlacement kControls[] = {
     {"txtExp", 3000, 1920, 2055, "Label1_2"},  {"txtStr", 480, 1440, 495, "Label1_3"},
     {"txtAgl", 1800, 1440, 495, "Label1_4"},   {"txtVit", 3120, 1440, 495, "Label1_5"},
     {"txtInt", 4560, 1440, 495, "Label1_6"},   {"txtSpirit", 480, 1920, 495, "Label1_7"},
-    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, "Label1_9"},
-    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, "Label1_10"},
-    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, "Label1_11"},
-    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, "Label1_12"},
+    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, nullptr},
+    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, nullptr},
+    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, nullptr},
+    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, nullptr},
     {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
-    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, "Label1_16"},
-    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, "Label1_17"},
+    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, nullptr},
+    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, nullptr},
     {"txtMPR", 4440, 720, 615, nullptr},
 };
 
@@ -266,6 +270,7 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     buildMenus();
     buildControls();
     buildStatusBar();
+    announcer_ = new Announcer(statusBar());
     buildTabShortcuts();
     wireRules();
     // The client area has a fixed size; the window fits itself around it.
@@ -312,6 +317,7 @@ void FrmEditor::buildControls() {
     for (const char* caption : {"Player #1", "Player #2", "Player #3"}) {
         tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(caption));
     }
+    tabs_->tabBar()->setAccessibleName(tr("Players"));
 
     // The same panel serves every tab: it lies in front of the tab pages.
     panel_ = new QWidget(client);
@@ -417,6 +423,7 @@ void FrmEditor::selectTabBy(int step) {
     const int count = tabs_->count();
     // The same as a click on that tab: the selection changes, which refills.
     tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+    announcer_->announce(PlayerShownMessage(tabs_->tabText(tabs_->currentIndex()), panel_));
 }
 
 void FrmEditor::wireRules() {
@@ -468,6 +475,10 @@ void FrmEditor::clampBox(QLineEdit* edit, std::int32_t maximum) {
     const QString clamped = FromStd(ClampTextValue(edit->text().toStdString(), maximum));
     if (clamped != edit->text()) {
         edit->setText(clamped);  // runs this box's rule again, nested
+        if (edit->hasFocus()) {
+            announcer_->announce(ClampedMessage(edit->accessibleName(), clamped,
+                                                clamped == QString::number(maximum)));
+        }
     }
 }
 
@@ -588,6 +599,8 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
     showStateStatus();
+    announcer_->announce(OpenedMessage(DisplayName(currentFile_), kind_,
+                                       tabs_->tabText(tabs_->currentIndex())));
     rememberFolder();
     return true;
 }
@@ -688,8 +701,7 @@ void FrmEditor::showSavedStatus(bool backedUp) {
     status_->setLine(pieces, DisplayName(currentFile_));
     status_->setToolTip(DisplayPath(currentFile_));
     // A status bar is not read out by itself: tell screen readers.
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announcer_->announce(status_->accessibleName());
     savedTimer_->start();
 }
 
@@ -873,8 +885,7 @@ void FrmEditor::saveLive() {
         {liveStatus() +
          tr(" \u2014 written into the game at %1").arg(LocalTimeText(QTime::currentTime()))},
         {});
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announcer_->announce(status_->accessibleName());
     savedTimer_->start();
 }
 

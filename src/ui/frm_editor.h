@@ -30,6 +30,7 @@ class LiveSession;
 
 namespace tessaril::ui {
 
+class Announcer;
 class StatusLabel;
 
 class FrmEditor : public QMainWindow {
@@ -119,6 +120,7 @@ private:
     QAction* saveAction_ = nullptr;
     StatusLabel* status_ = nullptr;
     QTimer* savedTimer_ = nullptr;
+    Announcer* announcer_ = nullptr;  // what screen readers are told
 
     StateImage image_;
     std::uint8_t currentSlot_ = 0;
