@@ -599,8 +599,8 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
     showStateStatus();
-    announcer_->announce(OpenedMessage(DisplayName(currentFile_), kind_,
-                                       tabs_->tabText(tabs_->currentIndex())));
+    announcer_->announce(
+        OpenedMessage(DisplayName(currentFile_), kind_, tabs_->tabText(tabs_->currentIndex())));
     rememberFolder();
     return true;
 }
