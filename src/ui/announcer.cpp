@@ -22,7 +22,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return static_cast<const Announcer*>(widget())->message();
+            return static_cast<const Announcer*>(widget())->told();
         }
         return QAccessibleWidget::text(t);
     }
@@ -85,6 +85,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
 
 void Announcer::tell() {
     pending_ = false;
+    told_ = message_;
     // The new name first: a screen reader may still hold the old one.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);

@@ -22,8 +22,9 @@ public:
     // once it is and its focus has been told.
     void announce(const QString& message);
 
-    // The last message, which is also the notification's accessible name.
-    const QString& message() const { return message_; }
+    // The last message told, which is the notification's accessible name;
+    // a message waiting for the window is not told by a name yet.
+    const QString& told() const { return told_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +33,7 @@ private:
     void tell();
 
     QString message_;
+    QString told_;
     bool pending_ = false;
 };
 
