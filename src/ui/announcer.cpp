@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 
 namespace tessaril::ui {
@@ -62,6 +63,9 @@ Announcer::Announcer(QStatusBar* bar) : QWidget(bar) {
 }
 
 void Announcer::announce(const QString& message) {
+    if (message.isEmpty()) {
+        return;
+    }
     message_ = message;
     if (window()->isActiveWindow()) {
         tell();
@@ -101,6 +105,9 @@ QString OpenedMessage(const QString& fileName, const QString& kind, const QStrin
 
 QString PlayerShownMessage(const QString& player, const QWidget* panel) {
     const QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<const QTabBar*>(focused) != nullptr) {
+        return {};  // the tab strip says its newly selected tab itself
+    }
     if (focused == nullptr || !panel->isAncestorOf(focused) ||
         focused->accessibleName().isEmpty()) {
         return player;

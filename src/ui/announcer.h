@@ -19,7 +19,7 @@ public:
     explicit Announcer(QStatusBar* bar);
 
     // Says message now, or, while the window is not active (at start-up),
-    // once it is and its focus has been told.
+    // once it is and its focus has been told. An empty message says nothing.
     void announce(const QString& message);
 
     // The last message told, which is the notification's accessible name;
@@ -41,7 +41,8 @@ private:
 QString OpenedMessage(const QString& fileName, const QString& kind, const QString& player);
 
 // "Player #2. Str 21": the player now shown and, when the focus is on a field
-// of panel, that field and its value.
+// of panel, that field and its value. Nothing when the focus is on the tab
+// strip, which says its new tab itself.
 QString PlayerShownMessage(const QString& player, const QWidget* panel);
 
 // "Str became 32, the most it can be." for a value brought down to maximum,

@@ -103,6 +103,7 @@ private slots:
     void openingAtStartUpIsSaidAfterTheFocus();
     void nextPlayerIsSaidWithTheFocusedField_data();
     void nextPlayerIsSaidWithTheFocusedField();
+    void nextPlayerOnTheTabStripIsLeftToTheStrip();
     void saveIsSaidWithTheBackupTheFirstTime();
     void tabStripIsNamedAndDescribedByItsSelectedPlayer();
     void everyFieldIsSpokenByItsOwnName();
@@ -188,6 +189,22 @@ void SpokenOutcomesTest::nextPlayerIsSaidWithTheFocusedField() {
     QTest::keyClick(field, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Announcements(), QStringList{said});
     QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void SpokenOutcomesTest::nextPlayerOnTheTabStripIsLeftToTheStrip() {
+    loadCanonical();
+    QTabBar* bar = f_->control<QTabWidget>("tbsOptions")->tabBar();
+    focus(bar);
+    QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(bar->currentIndex(), 1);
+    // The strip tells its new tab as the focus; a message on top would say
+    // the player twice.
+    const bool tabFocused = std::any_of(g_heard.cbegin(), g_heard.cend(), [&](const Heard& h) {
+        return h.type == QAccessible::Focus && h.object == bar &&
+               h.name == QStringLiteral("Player #2");
+    });
+    QVERIFY(tabFocused);
+    QCOMPARE(Announcements(), QStringList());
 }
 
 void SpokenOutcomesTest::saveIsSaidWithTheBackupTheFirstTime() {
