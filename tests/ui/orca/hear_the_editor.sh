@@ -19,7 +19,10 @@ root="$(cd "$here/../../.." && pwd)"
 build="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
 editor="$build/src/ui/tessaril-editor"
 sample="$build/tests/ui/tessaril-sample-state"
-[ -x "$editor" ] && [ -x "$sample" ] || { echo "Build $build first: no $editor or $sample" >&2; exit 1; }
+if [ ! -x "$editor" ] || [ ! -x "$sample" ]; then
+    echo "Build $build first: no $editor or $sample" >&2
+    exit 1
+fi
 
 source "$root/scripts/lib.sh"
 # qt6-qpa-plugins holds the X11 platform the window runs on (only recommended by Qt).
@@ -80,7 +83,8 @@ nonempty() { [ -s "$1" ]; }
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_until "the virtual display" nonempty "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
