@@ -28,8 +28,9 @@ tessaril_install_packages() {
 # fonts-liberation gives the window its Arial metrics; fonts-dejavu-core a plain
 # sans-serif for message boxes and dialogs, which otherwise fall back to monospace
 # on a minimal system.
-TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev zlib1g-dev
-    fonts-liberation fonts-dejavu-core)
+# qt6-base-private-dev lets a test turn accessibility on without a screen reader.
+TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev
+    zlib1g-dev fonts-liberation fonts-dejavu-core)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)

@@ -31,7 +31,10 @@ struct ControlPlacement {
     int left;
     int top;
     int width;
-    const char* label;  // objectName of the label in front of it, if it has one of its own
+    // objectName of the label in front of it, if it has one of its own. The
+    // label of a pair ("HP:") is the pair's, not the left box's: that box is
+    // told by its accessible name ("HP current"), as the right one is.
+    const char* label;
 };
 
 inline constexpr int kBoxHeight = 255;
@@ -43,13 +46,13 @@ inline constexpr ControlPlacement kControls[] = {
     {"txtExp", 3000, 1920, 2055, "Label1_2"},  {"txtStr", 480, 1440, 495, "Label1_3"},
     {"txtAgl", 1800, 1440, 495, "Label1_4"},   {"txtVit", 3120, 1440, 495, "Label1_5"},
     {"txtInt", 4560, 1440, 495, "Label1_6"},   {"txtSpirit", 480, 1920, 495, "Label1_7"},
-    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, "Label1_9"},
-    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, "Label1_10"},
-    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, "Label1_11"},
-    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, "Label1_12"},
+    {"txtLuck", 1800, 1920, 495, "Label1_8"},  {"txtATKL", 840, 2640, 615, nullptr},
+    {"txtATKR", 1680, 2640, 615, nullptr},     {"txtEvdRateL", 840, 3120, 615, nullptr},
+    {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, nullptr},
+    {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, nullptr},
     {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
-    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, "Label1_16"},
-    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, "Label1_17"},
+    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, nullptr},
+    {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, nullptr},
     {"txtMPR", 4440, 720, 615, nullptr},
 };
 

@@ -96,7 +96,12 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setFocusPolicy(Qt::NoFocus);
+    // The window's one focus stop: a screen reader reads the text line by
+    // line as the arrow keys move through it.
+    text->setFocusPolicy(Qt::StrongFocus);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setTabChangesFocus(true);
+    text->setAccessibleName(QStringLiteral("About Tessaril Editor"));
     // QPlainTextEdit keeps a carriage return as a visible character; lines
     // are broken at the line feeds.
     text->setPlainText(aboutText().remove(QLatin1Char('\r')));

@@ -34,6 +34,7 @@
 #include "convert/number_text.h"
 #include "live/live_session.h"
 #include "state/open_state.h"
+#include "ui/announcer.h"
 #include "ui/editor_layout.h"
 #include "ui/frm_about.h"
 #include "ui/messages.h"
@@ -117,6 +118,7 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     buildMenus();
     buildControls();
     buildStatusBar();
+    announcer_ = new Announcer(statusBar());
     buildTabShortcuts();
     wireRules();
     // The client area has a fixed size; the window fits itself around it.
@@ -163,6 +165,7 @@ void FrmEditor::buildControls() {
     for (const char* caption : {"Player #1", "Player #2", "Player #3"}) {
         tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(caption));
     }
+    tabs_->tabBar()->setAccessibleName(tr("Players"));
 
     // The same panel serves every tab: it lies in front of the tab pages.
     panel_ = new QWidget(client);
@@ -262,6 +265,7 @@ void FrmEditor::selectTabBy(int step) {
     const int count = tabs_->count();
     // The same as a click on that tab: the selection changes, which refills.
     tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+    announcer_->announce(PlayerShownMessage(tabs_->tabText(tabs_->currentIndex()), panel_));
 }
 
 void FrmEditor::wireRules() {
@@ -313,6 +317,10 @@ void FrmEditor::clampBox(QLineEdit* edit, std::int32_t maximum) {
     const QString clamped = FromStd(ClampTextValue(edit->text().toStdString(), maximum));
     if (clamped != edit->text()) {
         edit->setText(clamped);  // runs this box's rule again, nested
+        if (edit->hasFocus()) {
+            announcer_->announce(ClampedMessage(edit->accessibleName(), clamped,
+                                                clamped == QString::number(maximum)));
+        }
     }
 }
 
@@ -473,6 +481,11 @@ void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
     status_->showState(state_.get());
+    const QString player = tabs_->tabText(tabs_->currentIndex());
+    const QString kind = QString::fromStdString(state_->kind());
+    announcer_->announce(state_->file().empty()
+                             ? ConnectedMessage(kind, player)
+                             : OpenedMessage(DisplayName(state_->file()), kind, player));
 }
 
 void FrmEditor::showMoney() {
@@ -540,6 +553,8 @@ void FrmEditor::fileSave() {
     edited_ = {};
     showMoney();
     status_->showSaved(*state_, outcome->backups);
+    // A status bar is not read out by itself: tell screen readers.
+    announcer_->announce(status_->accessibleName());
     if (!state_->file().empty()) {
         rememberFolder(state_->file());
     }

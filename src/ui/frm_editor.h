@@ -24,6 +24,7 @@ class QWidget;
 
 namespace tessaril::ui {
 
+class Announcer;
 class StatusLine;
 
 class FrmEditor : public QMainWindow {
@@ -114,6 +115,7 @@ private:
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
     StatusLine* status_ = nullptr;
+    Announcer* announcer_ = nullptr;  // what screen readers are told
 
     // What the window edits: a state file or the running game.
     std::unique_ptr<OpenState> state_;

@@ -78,14 +78,7 @@ void StatusLine::showSaved(const OpenState& state,
         setLine(pieces, DisplayName(state.file()));
         setToolTip(DisplayPath(state.file()));
     }
-    announce();
     savedTimer_->start();
-}
-
-void StatusLine::announce() {
-    // A status bar is not read out by itself: tell screen readers.
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {

@@ -25,7 +25,7 @@ public:
 
     // What is open; nothing when state is null.
     void showState(const OpenState* state);
-    // After a save of state, with the copies it made; screen readers are told.
+    // After a save of state, with the copies it made.
     void showSaved(const OpenState& state, const std::vector<std::filesystem::path>& backups);
 
 protected:
@@ -37,7 +37,6 @@ private:
     // the time) always shows; the whole line stays the accessible name.
     void setLine(const QStringList& pieces, const QString& name);
     void refresh();
-    void announce();
 
     QStringList pieces_;
     QString name_;

@@ -96,7 +96,24 @@ private:
 
 class TabStripAccessible : public QAccessibleWidget {
 public:
-    explicit TabStripAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    explicit TabStripAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {
+        // The description names the selected tab; say when it changes.
+        QObject::connect(bar, &QTabBar::currentChanged, bar, [bar] {
+            QAccessibleEvent changed(bar, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        });
+    }
+
+    // On reaching the strip a screen reader says its name and description:
+    // the description tells which tab is selected ("Player #1"), unless the
+    // strip has one of its own.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && bar()->accessibleDescription().isEmpty()) {
+            const int selected = bar()->currentIndex();
+            return selected < 0 ? QString() : WithoutAccessKey(bar()->tabText(selected));
+        }
+        return QAccessibleWidget::text(t);
+    }
 
     ~TabStripAccessible() override {
         for (const QAccessible::Id id : std::as_const(tabs_)) {
