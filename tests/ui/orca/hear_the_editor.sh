@@ -127,7 +127,10 @@ if [ "$(grep -c -e 'buffering=1' -e "'orca-tessaril'" -e '^    if False:$' "$wor
     exit 1
 fi
 : >"$work/orca.debug"
-PYTHONPATH="$here" python3 "$work/orca" -u "$work/orca-settings" --debug-file "$work/orca.debug" \
+# Orca's own interpreter (the system's Python, which has its modules), not
+# whichever python3 comes first on the PATH.
+python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
+PYTHONPATH="$here" ${python:-/usr/bin/python3} "$work/orca" -u "$work/orca-settings" --debug-file "$work/orca.debug" \
     >"$work/orca.log" 2>&1 &
 pids+=($!)
 
