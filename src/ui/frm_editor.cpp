@@ -104,7 +104,8 @@ QFont WindowFont() {
 FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     : QMainWindow(parent),
       ownPrompts_(prompts == nullptr ? std::make_unique<UserPrompts>() : nullptr),
-      prompts_(prompts == nullptr ? ownPrompts_.get() : prompts) {
+      prompts_(prompts == nullptr ? ownPrompts_.get() : prompts),
+      liveTimeout_(live::kDefaultTimeout) {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(QStringLiteral("Tessaril Editor v1.0"));
     QIcon icon;
@@ -635,7 +636,7 @@ bool FrmEditor::connectLive(std::uint16_t port) {
     if (busy_) {
         return false;
     }
-    auto session = std::make_unique<live::LiveSession>(port);
+    auto session = std::make_unique<live::LiveSession>(port, liveTimeout_);
     bool connected = false;
     QString reason;
     busy_ = true;

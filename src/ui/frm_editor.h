@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     bool connectLive(std::uint16_t port);
     // Whether the open state is the running game rather than a file.
     bool isLive() const { return state_ != nullptr && state_->file().empty(); }
+    // How long the game is waited for at each step of a connect or a save.
+    void setLiveTimeout(std::chrono::milliseconds timeout) { liveTimeout_ = timeout; }
 
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
@@ -129,7 +132,8 @@ private:
     bool filling_ = false;
     // While a load, connect or save waits: no other may start.
     bool busy_ = false;
-    bool closeWhenDone_ = false;  // the player closed the window meanwhile
+    std::chrono::milliseconds liveTimeout_;  // live::kDefaultTimeout unless set
+    bool closeWhenDone_ = false;             // the player closed the window meanwhile
 };
 
 }  // namespace tessaril::ui

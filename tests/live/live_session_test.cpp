@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -20,8 +20,11 @@ using tessaril::testing::FakeRetroArch;
 
 namespace {
 
-// Generous for a loaded machine; a local answer takes far less.
-constexpr std::chrono::milliseconds kTimeout{1000};
+// An answer that comes may be slow on a loaded machine: the timeout only
+// bounds a failure. Where RetroArch is silent on purpose, the session waits
+// the short one, and the tests count commands rather than time.
+constexpr std::chrono::milliseconds kTimeout{10000};
+constexpr std::chrono::milliseconds kSilenceTimeout{200};
 
 constexpr std::uint32_t kNamesAt = 0x2C00;
 constexpr std::uint32_t kMoneyAt = 0x2C24;
@@ -140,7 +143,8 @@ TEST_F(LiveSessionTest, ConnectRefusesWhatIsNotARunningSnesGame) {
         SCOPED_TRACE(c.what);
         FakeRetroArch other;
         c.setUp(other);
-        LiveSession live(other.port(), kTimeout);
+        LiveSession live(other.port(),
+                         c.kind == LiveError::Kind::NoAnswer ? kSilenceTimeout : kTimeout);
         try {
             live.Connect();
             ADD_FAILURE() << "connected";
@@ -404,7 +408,8 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
         other.setAnswerFilter([&](const std::string& command, const std::string& answer) {
             return command.starts_with("READ_CORE_RAM 2C00") ? c.answer(answer) : answer;
         });
-        LiveSession live(other.port(), kTimeout);
+        LiveSession live(other.port(),
+                         std::string_view(c.what) == "silence" ? kSilenceTimeout : kTimeout);
         try {
             live.Connect();
             ADD_FAILURE() << "connected";
@@ -420,23 +425,22 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
 
 TEST_F(LiveSessionTest, SilenceCostsOneTimeoutNotMore) {
     game.setSilent(true);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(session.Connect(), LiveError);
-    // One command, one timeout; generous bounds for a busy machine.
-    EXPECT_LT(clock.elapsed(), 5 * kTimeout.count());
+    LiveSession silent(game.port(), kSilenceTimeout);
+    EXPECT_THROW(silent.Connect(), LiveError);
+    // One command, one wait: nothing is asked again once RetroArch is silent.
+    EXPECT_EQ(game.commands().size(), 1u);
 }
 
 TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
-    StateImage image = session.Connect();
+    LiveSession live(game.port(), kSilenceTimeout);
+    StateImage image = live.Connect();
     image.records[0].Set(Field::Agl, 5);
     game.setAnswerFilter([](const std::string& command, const std::string& answer) {
         return command.starts_with("READ_CORE_RAM") ? std::string() : answer;
     });
-    QElapsedTimer clock;
-    clock.start();
+    const std::size_t connectCommands = game.commands().size();
     try {
-        SaveAll(session, image, "0", NeverAsked());
+        SaveAll(live, image, "0", NeverAsked());
         ADD_FAILURE() << "saved";
     } catch (const LiveError& error) {
         EXPECT_EQ(error.kind(), LiveError::Kind::Failed);
@@ -446,14 +450,22 @@ TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
                   std::string::npos)
             << error.what();
     }
-    // The read's timeout, not another one for the resume.
-    EXPECT_LT(clock.elapsed(), 2 * kTimeout.count());
     EXPECT_TRUE(Writes().empty());
-    // The resume is sent without waiting for it; it arrives shortly.
-    for (int i = 0; i < 200 && game.state() != FakeRetroArch::State::Playing; ++i) {
+    // The resume goes out without a wait; the fake takes it on its own thread.
+    QDeadlineTimer deadline(kTimeout);
+    while (game.state() != FakeRetroArch::State::Playing && !deadline.hasExpired()) {
         QThread::msleep(10);
     }
     EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
+    // The read's wait, not another one: after the unanswered read only the
+    // resume, which RetroArch does not answer, is sent.
+    const std::vector<std::string> commands = game.commands();
+    const auto read = std::find_if(
+        commands.begin() + static_cast<std::ptrdiff_t>(connectCommands), commands.end(),
+        [](const std::string& command) { return command.starts_with("READ_CORE_RAM"); });
+    ASSERT_NE(read, commands.end());
+    EXPECT_EQ(std::vector<std::string>(read + 1, commands.end()),
+              std::vector<std::string>{"PAUSE_TOGGLE"});
 }
 
 TEST_F(LiveSessionTest, AnotherGameLoadedSinceConnectIsNotWrittenInto) {

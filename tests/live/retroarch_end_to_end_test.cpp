@@ -349,7 +349,8 @@ protected:
 };
 
 TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
-    live::LiveSession session(port_);
+    // RetroArch may answer slowly on a loaded machine: the timeout only bounds a failure.
+    live::LiveSession session(port_, std::chrono::milliseconds(10000));
     StateImage image = session.Connect();
     EXPECT_EQ(image, live::ImageFromRegions(party_));
     EXPECT_EQ(session.game().version.substr(0, 2), "1.");

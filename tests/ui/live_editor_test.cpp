@@ -22,6 +22,8 @@ using tessaril::testing::FakeRetroArch;
 namespace {
 
 constexpr std::uint32_t kRecordsAt = 0x1EDF2;
+constexpr std::chrono::milliseconds kAnswerTimeout{5000};
+constexpr std::chrono::milliseconds kSilenceTimeout{200};
 
 std::uint32_t FieldAddress(int slot, Field field) {
     return kRecordsAt + static_cast<std::uint32_t>(slot - 1) * kRecordSize + LayoutOf(field).offset;
@@ -72,6 +74,9 @@ void LiveEditorTest::init() {
     game_ = std::make_unique<FakeRetroArch>();
     PutParty(*game_, 1234);
     f_ = std::make_unique<testing::EditorFixture>();
+    // An answer that comes may be slow on a loaded machine: the timeout only
+    // bounds a failure. Tests of a silent RetroArch set a short one.
+    f_->window.setLiveTimeout(kAnswerTimeout);
     // The fixture keeps the settings in a folder of the test run's own.
     QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
 }
@@ -137,6 +142,7 @@ void LiveEditorTest::cancelledPortQuestionChangesNothing() {
 
 void LiveEditorTest::failedConnectIsReportedAndChangesNothing() {
     game_->setSilent(true);
+    f_->window.setLiveTimeout(kSilenceTimeout);
     connectThroughMenu();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains("RetroArch does not answer") &&
@@ -148,6 +154,7 @@ void LiveEditorTest::failedConnectIsReportedAndChangesNothing() {
     QVERIFY(!statusLine().startsWith(QStringLiteral("Live")));
 
     game_->setSilent(false);
+    f_->window.setLiveTimeout(kAnswerTimeout);
     game_->setSystem("mega_drive");
     game_->setContent("Sonic");
     connectThroughMenu();
@@ -279,7 +286,7 @@ void LiveEditorTest::anotherRomOfTheSameNameIsNotWrittenInto() {
 // RetroArch goes silent mid-save: the window's events still run while the
 // save waits for it, and a second Save meanwhile starts nothing.
 void LiveEditorTest::theWindowAnswersWhileASaveWaits() {
-    connectThroughMenu();
+    connectThroughMenu();  // the silent save waits its session's whole timeout
     f_->type("txtLevel", QStringLiteral("30"));
     game_->setSilent(true);
     int ran = 0;
