@@ -18,8 +18,9 @@ tessaril_install_packages() {
     echo "Installing: ${missing[*]}"
     # A fresh machine may have empty package lists.
     "${sudo[@]}" apt-get update
+    # Another install on the same machine holds dpkg's lock for a while: wait for it.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
 }
 
 # What building and running the editor needs.
