@@ -17,10 +17,11 @@ tessaril_install_packages() {
     fi
     echo "Installing: ${missing[*]}"
     # A fresh machine may have empty package lists.
-    "${sudo[@]}" apt-get update
-    # Another install on the same machine holds dpkg's lock for a while: wait for it.
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+    # Another package manager (an unattended upgrade, say) may hold the lock
+    # for a while: wait for it rather than fail.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }
 
 # What building and running the editor needs.
@@ -34,8 +35,9 @@ TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev zlib1g-dev
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)
 
 # What the end-to-end test of the live link runs: the real RetroArch with a
-# SNES core, started headless.
-TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance)
+# SNES core, started headless, on a D-Bus session bus of its own
+# (dbus-run-session), which its GameMode client needs when it is installed.
+TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance dbus-daemon)
 
 # What the Windows leg of the tests needs: the MinGW-w64 cross compiler,
 # zlib for it, GoogleTest's sources (built for the target) and Wine.

@@ -13,7 +13,6 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstdint>
@@ -228,9 +227,12 @@ protected:
                            home.filePath(QStringLiteral("config")));
         retroarch_.setProcessEnvironment(environment);
         retroarch_.setProcessChannelMode(QProcess::MergedChannels);
-        retroarch_.start(retroarch,
-                         {QStringLiteral("--config"), config, QStringLiteral("-L"), core_, rom});
-        ASSERT_TRUE(retroarch_.waitForStarted(10000)) << "RetroArch did not start";
+        const QStringList arguments{QStringLiteral("--config"), config, QStringLiteral("-L"), core_,
+                                    rom};
+        StartOnItsOwnSessionBus(retroarch, arguments, home);
+        ASSERT_TRUE(retroarch_.waitForStarted(10000))
+            << "RetroArch did not start: " << retroarch_.errorString().toStdString() << "\n"
+            << CommandLine();
 
         // Up and the ROM's copy done: the known names read back.
         RawCommands raw(port_);
@@ -244,10 +246,83 @@ protected:
             if (retroarch_.state() == QProcess::NotRunning) {
                 break;
             }
-            QThread::msleep(100);
+            // Bounded by the deadline; an answer ends the wait at once.
+            retroarch_.waitForFinished(100);
         }
-        FAIL() << "RetroArch did not come up with the test ROM:\n"
-               << retroarch_.readAll().toStdString();
+        FAIL() << WhyNotUp();
+    }
+
+    // RetroArch's GameMode client (libgamemode0, one of its recommended
+    // packages) asks for a D-Bus session bus at start; without one and without
+    // a display, libdbus aborts the process. A bus of its own, with no services
+    // to start, works the same with or without a desktop session: GameMode
+    // just reports that it is not there.
+    void StartOnItsOwnSessionBus(const QString& retroarch, const QStringList& arguments,
+                                 const QDir& home) {
+        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (bus.isEmpty()) {
+            program_ = retroarch;
+            arguments_ = arguments;
+        } else {
+            const QString busConfig = home.filePath(QStringLiteral("session-bus.conf"));
+            QFile file(busConfig);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(
+                R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+            file.close();
+            program_ = bus;
+            arguments_ = QStringList{QStringLiteral("--config-file=") + busConfig,
+                                     QStringLiteral("--"), retroarch} +
+                         arguments;
+        }
+        retroarch_.start(program_, arguments_);
+    }
+
+    std::string CommandLine() const {
+        return "command: " +
+               (QStringList{program_} + arguments_).join(QLatin1Char(' ')).toStdString();
+    }
+
+    // What a failed start-up needs to be understood: how RetroArch ended (if
+    // it did), the last lines it printed, and the command that was run.
+    std::string WhyNotUp() {
+        std::string why = "RetroArch did not come up with the test ROM.\n";
+        if (retroarch_.state() == QProcess::NotRunning) {
+            const int code = retroarch_.exitCode();
+            if (retroarch_.exitStatus() == QProcess::CrashExit) {
+                // On Unix QProcess gives the signal's number as the exit code.
+                why += "It was killed by signal " + std::to_string(code) + ".\n";
+            } else if (code > 128 && program_.endsWith(QStringLiteral("dbus-run-session"))) {
+                // dbus-run-session passes a signal on as 128 + its number.
+                why += "It was killed by signal " + std::to_string(code - 128) + ".\n";
+            } else {
+                why += "It exited with status " + std::to_string(code) + ".\n";
+            }
+        } else {
+            why +=
+                "It is still running after 30 s but does not answer GET_STATUS with the "
+                "ROM's party.\n";
+        }
+        const QStringList lines =
+            QString::fromLocal8Bit(retroarch_.readAll()).split(QLatin1Char('\n'));
+        const qsizetype first = std::max<qsizetype>(0, lines.size() - 25);
+        why += "Its last lines of output:\n";
+        for (qsizetype i = first; i < lines.size(); ++i) {
+            why += "  " + lines[i].toStdString() + "\n";
+        }
+        return why + CommandLine();
     }
 
     void TearDown() override {
@@ -266,6 +341,8 @@ protected:
     std::uint16_t port_ = 0;
     live::RegionBytes party_;
     QProcess retroarch_;
+    QString program_;
+    QStringList arguments_;
 };
 
 TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
