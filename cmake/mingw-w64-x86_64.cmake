@@ -24,3 +24,18 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Test executables run under Wine, through a wrapper that the build
 # configures (it keeps Wine quiet and its prefix inside the build tree).
 set(TESSARIL_WINE_TESTS ON)
+
+# The static Qt that scripts/qt-windows builds and caches; it prints the
+# folder, which reaches here as TESSARIL_QT_WINDOWS (cache or environment).
+# Qt's host tools (moc, rcc, uic) are Debian's, of the same version.
+if(NOT TESSARIL_QT_WINDOWS AND DEFINED ENV{TESSARIL_QT_WINDOWS})
+    set(TESSARIL_QT_WINDOWS "$ENV{TESSARIL_QT_WINDOWS}")
+endif()
+if(TESSARIL_QT_WINDOWS)
+    # A path inside a find root is searched as it is, not moved under it.
+    list(PREPEND CMAKE_FIND_ROOT_PATH "${TESSARIL_QT_WINDOWS}")
+    list(PREPEND CMAKE_PREFIX_PATH "${TESSARIL_QT_WINDOWS}")
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TESSARIL_QT_WINDOWS)

@@ -43,3 +43,8 @@ TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance dbus-daemon
 # What the Windows leg of the tests needs: the MinGW-w64 cross compiler,
 # zlib for it, GoogleTest's sources (built for the target) and Wine.
 TESSARIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64)
+
+# What making and testing the packages needs: lintian, and to start the
+# program as a player would, a virtual display and a way to press its keys
+# (debootstrap makes the brand-new Debian root the .deb is installed into).
+TESSARIL_PACKAGE_PACKAGES=(dpkg-dev lintian debootstrap xvfb xauth xdotool unzip)

@@ -63,3 +63,20 @@ png('src/ui/icons/editor-16.png', 16, editor)
 png('src/ui/icons/editor-128.png', 128, editor)
 png('src/ui/icons/about-32.png', 32, about)
 png('src/ui/icons/about-16.png', 16, about)
+
+# The Windows program's icon: the same images, stored as PNG inside an .ico
+# (Windows Vista and later read those).
+def ico(path, pngs):
+    images = [open(p, 'rb').read() for p in pngs]
+    header = struct.pack('<HHH', 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, data = b'', b''
+    for image in images:
+        width, height = struct.unpack('>II', image[16:24])
+        entries += struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32,
+                               len(image), offset + len(data))
+        data += image
+    open(path, 'wb').write(header + entries + data)
+
+ico('src/ui/icons/editor.ico',
+    ['src/ui/icons/editor-16.png', 'src/ui/icons/editor-32.png', 'src/ui/icons/editor-128.png'])

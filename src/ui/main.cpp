@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tessaril"));
     QApplication::setApplicationName(QStringLiteral("Tessaril Editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSARIL_VERSION));
 
     // QApplication has taken its own options out of argc and argv.
     const tessaril::ui::CommandLine commandLine = tessaril::ui::ParseCommandLine(argc, argv);

@@ -333,6 +333,9 @@ void StateSafetyTest::markupInFileNamesIsShownLiterally() {
 }
 
 void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
+#ifdef _WIN32
+    QSKIP("Windows names files in UTF-16: a name cannot hold a byte that is not text");
+#else
     // A name from an old Latin-1 folder: "cafe" with an e-acute, the one byte E9.
     const std::string bytes = ui::PathFromQt(f_->dir.path()).native() + "/caf\xE9.zs1";
     const std::filesystem::path path(bytes);
@@ -365,6 +368,7 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
     QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
     std::filesystem::remove(BackupPathOf(path));  // Qt cannot name it to clean up
+#endif
 }
 
 void StateSafetyTest::commandLine_data() {
