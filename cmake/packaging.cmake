@@ -19,6 +19,12 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME tessaril-editor-${PROJECT_VERSION}-windows-x64)
     # Unzipped, everything sits in one folder named like the zip.
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    # Which Debian source the Qt inside was built from, for the read-me.
+    set(TESSARIL_QT_SOURCE_VERSION ${Qt6_VERSION})
+    if(EXISTS ${TESSARIL_QT_WINDOWS}/licences/source-version.txt)
+        file(STRINGS ${TESSARIL_QT_WINDOWS}/licences/source-version.txt TESSARIL_QT_SOURCE_VERSION
+             LIMIT_COUNT 1)
+    endif()
     # Read-me and licences with Windows line ends, for Notepad of old.
     configure_file(${TESSARIL_PACKAGING_DIR}/windows/README.txt
                    ${PROJECT_BINARY_DIR}/packaging/README.txt NEWLINE_STYLE CRLF)

@@ -17,11 +17,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 # The prefix is made once, by the build, so that the first test does not
 # pay for it (wineboot takes a while the first time).
 add_custom_command(
-    OUTPUT ${TESSARIL_WINE_PREFIX}/system.reg
+    OUTPUT ${TESSARIL_WINE_PREFIX}/tessaril-ready
     COMMAND ${CMAKE_BINARY_DIR}/wine-run --prepare
     COMMENT "Preparing the Wine prefix for the Windows tests"
     VERBATIM)
-add_custom_target(tessaril_wine_prefix ALL DEPENDS ${TESSARIL_WINE_PREFIX}/system.reg)
+add_custom_target(tessaril_wine_prefix ALL DEPENDS ${TESSARIL_WINE_PREFIX}/tessaril-ready)
 
 # Discovery lists the tests at ctest time, through Wine, so building needs no Wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

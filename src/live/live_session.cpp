@@ -7,16 +7,20 @@
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
+#include <string>
 #include <utility>
 
 namespace tessaril::live {
 namespace {
 
-// Larger than any answer to the commands sent here; a bigger datagram is cut
-// and then fails the parser.
+// Larger than any answer to the commands sent here. A bigger datagram is
+// refused as a whole: what a cut one holds differs between systems (Windows
+// may hand over nothing of it).
 constexpr qint64 kMaxAnswer = 16 * 1024;
 // Between two questions whether a pause or resume has taken effect.
 constexpr int kStatusPollMs = 5;
+
+[[noreturn]] void NotUnderstood(const char* step, const std::string& problem);
 
 std::string HexAddress(std::uint32_t address) {
     return "0x" + QByteArray::number(address, 16).toUpper().toStdString();
@@ -57,9 +61,14 @@ public:
         while (true) {
             // A flood from elsewhere must not hold the window past the deadline.
             while (!deadline.hasExpired() && socket_.hasPendingDatagrams()) {
+                const qint64 size = socket_.pendingDatagramSize();
                 const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
                 if (!FromRetroArch(datagram)) {
                     continue;  // someone else on this computer; not an answer
+                }
+                if (size > kMaxAnswer) {
+                    NotUnderstood(step, "it sent " + std::to_string(size) +
+                                            " bytes, more than any answer it gives");
                 }
                 std::string answer = datagram.data().toStdString();
                 if (const auto refusal = ParseWriteRefusal(answer)) {

@@ -4,33 +4,34 @@
 #include <QStringList>
 #include <string>
 #include <system_error>
-#include <type_traits>
 
 namespace tessaril::ui {
-namespace {
 
-template <typename Native = std::filesystem::path::string_type>
-Native Argument(char** argv, int index) {
-    if constexpr (std::is_same_v<typename Native::value_type, char>) {
-        return Native(argv[index]);
-    } else {
-        return QCoreApplication::arguments().value(index).toStdWString();
+std::vector<std::filesystem::path> CommandLineArguments(int argc, char** argv) {
+    std::vector<std::filesystem::path> arguments;
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    const QStringList wide = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < wide.size(); ++i) {
+        arguments.emplace_back(wide[i].toStdWString());
     }
+#else
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(std::string(argv[i]));
+    }
+#endif
+    return arguments;
 }
 
-}  // namespace
-
-CommandLine ParseCommandLine(int argc, char** argv) {
-    if (argc > 2) {
+CommandLine ParseCommandLine(const std::vector<std::filesystem::path>& arguments) {
+    if (arguments.size() > 1) {
         return {false, std::nullopt};
     }
-    if (argc < 2) {
-        return {};
-    }
-    const std::filesystem::path given(Argument(argv, 1));
-    if (given.empty()) {
+    if (arguments.empty() || arguments.front().empty()) {
         return {};  // `tessaril-editor ""` is a start with no file
     }
+    const std::filesystem::path& given = arguments.front();
     // Kept absolute, so that the open dialog and Save still find it.
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(given, error);

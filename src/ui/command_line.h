@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace tessaril::ui {
 
@@ -13,9 +14,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> stateFile;
 };
 
-// argc and argv as left by QApplication (Qt's own options removed). On
-// systems whose names are UTF-16 the name is taken from Qt's wide copy of
-// the command line instead, since argv there is already lossy.
-CommandLine ParseCommandLine(int argc, char** argv);
+// The arguments after the program's name, as the system named them: the
+// exact bytes of argv where names are bytes; where names are UTF-16, Qt's
+// wide copy of the command line, since argv there is already lossy. argc
+// and argv as left by QApplication (Qt's own options removed).
+std::vector<std::filesystem::path> CommandLineArguments(int argc, char** argv);
+
+// What the arguments ask for.
+CommandLine ParseCommandLine(const std::vector<std::filesystem::path>& arguments);
 
 }  // namespace tessaril::ui

@@ -45,6 +45,18 @@
 #include "ui/twips.h"
 
 namespace tessaril::ui {
+QSettings EditorSettings() {
+    const QString organisation = QStringLiteral("Tessaril");
+    const QString application = QStringLiteral("Tessaril Editor");
+#ifdef _WIN32
+    // A file in %APPDATA%, not the registry: the program is one unzipped file
+    // that leaves nothing behind that a player cannot see and delete.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+#else
+    return QSettings(organisation, application);
+#endif
+}
+
 namespace {
 
 // The name field holds one byte per character.
@@ -74,11 +86,6 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The editor's settings, whatever the application object is named.
-QSettings EditorSettings() {
-    return QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor"));
-}
-
 // The settings key of the folder of the last state opened or saved.
 constexpr auto kLastFolderKey = "openDialog/lastFolder";
 
@@ -93,7 +100,13 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 
 QFont WindowFont() {
-    QFont font(QStringLiteral("Arial"));
+    // The window is laid out for Arial's metrics. Liberation Sans and Arimo
+    // have the same, for a system without Arial that offers no substitute of
+    // its own (Wine, a bare Windows font folder).
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setWeight(QFont::Normal);
     return font;

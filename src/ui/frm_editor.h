@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSettings>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -27,6 +28,10 @@ namespace tessaril::ui {
 
 class Announcer;
 class StatusLine;
+
+// Where the editor keeps what it remembers between runs, whatever the
+// application object is named.
+QSettings EditorSettings();
 
 class FrmEditor : public QMainWindow {
     Q_OBJECT

@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TESSARIL_VERSION));
 
     // QApplication has taken its own options out of argc and argv.
-    const tessaril::ui::CommandLine commandLine = tessaril::ui::ParseCommandLine(argc, argv);
+    const tessaril::ui::CommandLine commandLine =
+        tessaril::ui::ParseCommandLine(tessaril::ui::CommandLineArguments(argc, argv));
     if (!commandLine.valid) {
         QTextStream(stderr) << "Usage: tessaril-editor [STATE_FILE]\n";
         return 2;

@@ -400,7 +400,7 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
              }
              return answer;
          },
-         LiveError::Kind::Failed, "bytes instead of 36"},
+         LiveError::Kind::Failed, "sent 60018 bytes, more than any answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

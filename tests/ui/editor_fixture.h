@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
@@ -12,15 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <system_error>
 
 #include "fake_prompts.h"
+#include "state/file_access.h"
 #include "state_builder.h"
 #include "ui/frm_editor.h"
 #include "ui/path_text.h"
 
 namespace tessaril::testing {
 
-// Points HOME at a folder of its own, and the settings store at one folder
+// The system's own words for a failure, as a message shows them: they differ
+// between systems ("No such file or directory", "The system cannot find...").
+inline QString SystemReason(std::errc condition) {
+    return QString::fromStdString(file_access::testing::ReasonFor(condition));
+}
+
+// Points HOME (and APPDATA) at a folder of its own, and the settings store at one folder
 // for the whole test run, so that a second window in a test (a restart) sees
 // what the first one remembered.
 class IsolatedEnvironment {
@@ -32,6 +41,9 @@ public:
         }
         qputenv("HOME", QFile::encodeName(home.path()));
         qunsetenv("XDG_CONFIG_HOME");
+        // Where RetroArch keeps its states on Windows.
+        qputenv("APPDATA", QFile::encodeName(QDir::toNativeSeparators(home.path() +
+                                                                      "/AppData/Roaming")));
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
             QSettings::setPath(format, QSettings::UserScope, settings.path());
         }

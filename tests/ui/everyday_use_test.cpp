@@ -24,7 +24,7 @@ class EverydayUseTest : public QObject {
 private slots:
     void init() {
         f_ = std::make_unique<testing::EditorFixture>();
-        QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
+        ui::EditorSettings().clear();
     }
     void cleanup() { f_.reset(); }
 
@@ -236,7 +236,7 @@ void EverydayUseTest::rememberedFolderSurvivesARestart() {
 void EverydayUseTest::settingsAreWrittenOnlyWhenTheFolderChanges() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 3);
     f_->loadThroughMenu(path);
-    QSettings settings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor"));
+    QSettings settings = ui::EditorSettings();
     settings.sync();
     const QString file = settings.fileName();
     QVERIFY(QFileInfo::exists(file));
@@ -255,6 +255,17 @@ void EverydayUseTest::settingsAreWrittenOnlyWhenTheFolderChanges() {
 }
 
 void EverydayUseTest::emulatorFoldersAreOfferedWhenNothingIsRemembered() {
+#ifdef _WIN32
+    // RetroArch's folder in %APPDATA%; the other Windows folder is on the
+    // system drive, where a test has no business.
+    const QString retroArch =
+        QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + "/RetroArch/states";
+    f_->action("mnuFileLoad")->trigger();
+    QVERIFY(QDir().mkpath(retroArch));
+    f_->action("mnuFileLoad")->trigger();
+    QCOMPARE(f_->prompts.offeredFiles, QStringList({QDir::homePath(), retroArch}));
+    QCOMPARE(f_->prompts.sidebars, QList<QStringList>({{}, {retroArch}}));
+#else
     const QString home = QDir::homePath();
     const QString zsnes = home + QStringLiteral("/.zsnes");
     const QString retroArch = home + QStringLiteral("/.config/retroarch/states");
@@ -264,6 +275,7 @@ void EverydayUseTest::emulatorFoldersAreOfferedWhenNothingIsRemembered() {
     f_->action("mnuFileLoad")->trigger();
     QCOMPARE(f_->prompts.offeredFiles, QStringList({zsnes, retroArch}));
     QCOMPARE(f_->prompts.sidebars, QList<QStringList>({{zsnes}, {retroArch, zsnes}}));
+#endif
 }
 
 void EverydayUseTest::openDialogOffersTheFiltersAndTheEmulatorFolders() {

@@ -546,7 +546,7 @@ void FrmEditorTest::failedLoadIsReportedAndChangesNothing() {
     f_->loadThroughMenu(missing);
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(missing)));
-    QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
+    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
     QVERIFY(!QFile::exists(missing));
     QVERIFY(!f_->action("mnuFileSave")->isEnabled());
     QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
@@ -560,7 +560,7 @@ void FrmEditorTest::failedLoadIsReportedAndChangesNothing() {
     const StateImage edited = f_->window.image();
     f_->loadThroughMenu(f_->dir.path());  // a directory
     QCOMPARE(f_->prompts.errors.size(), 2);
-    QVERIFY(f_->prompts.errors[1].contains(QStringLiteral("Is a directory")));
+    QVERIFY(f_->prompts.errors[1].contains(testing::SystemReason(std::errc::is_a_directory)));
     QCOMPARE(f_->window.image(), edited);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("5"));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("888"));
@@ -580,7 +580,7 @@ void FrmEditorTest::failedSaveIsReportedAndKeepsEdits() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(path)));
-    QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
+    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
     QVERIFY(!QFile::exists(path));
     QVERIFY(f_->window.isVisible());
     QCOMPARE(f_->window.image(), edited);

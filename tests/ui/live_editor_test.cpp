@@ -78,7 +78,7 @@ void LiveEditorTest::init() {
     // bounds a failure. Tests of a silent RetroArch set a short one.
     f_->window.setLiveTimeout(kAnswerTimeout);
     // The fixture keeps the settings in a folder of the test run's own.
-    QSettings(QStringLiteral("Tessaril"), QStringLiteral("Tessaril Editor")).clear();
+    ui::EditorSettings().clear();
 }
 
 void LiveEditorTest::cleanup() {

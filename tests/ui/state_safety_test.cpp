@@ -232,9 +232,9 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     // The step that failed, its file and the system's reason.
     const QString bak = QDir::toNativeSeparators(path + ".bak");
     QCOMPARE(f_->prompts.questions[0],
-             QStringLiteral("The backup %1 could not be written.\n\nCould not rename %1: Is a "
-                            "directory\n\nSave without a backup?")
-                 .arg(bak));
+             QStringLiteral("The backup %1 could not be written.\n\nCould not rename %1: "
+                            "%2\n\nSave without a backup?")
+                 .arg(bak, testing::SystemReason(std::errc::is_a_directory)));
     QCOMPARE(testing::ReadAll(path), original);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("99"));
 
@@ -278,8 +278,9 @@ void StateSafetyTest::backupCutShortByAFullDiskLeavesNothing() {
 
     QCOMPARE(f_->prompts.questions.size(), 1);
     QVERIFY2(f_->prompts.questions[0].contains(
-                 QStringLiteral("Could not write %1: No space left on device")
-                     .arg(QDir::toNativeSeparators(path + ".bak"))),
+                 QStringLiteral("Could not write %1: %2")
+                     .arg(QDir::toNativeSeparators(path + ".bak"),
+                          testing::SystemReason(std::errc::no_space_on_device))),
              qPrintable(f_->prompts.questions[0]));
     // No partial backup, no temporary file, the state as it was.
     QCOMPARE(QDir(f_->dir.path()).entryList(QDir::Files), before);
@@ -306,9 +307,13 @@ void StateSafetyTest::fileThatIsNoStateIsRefusedByName() {
 
 void StateSafetyTest::markupInFileNamesIsShownLiterally_data() {
     QTest::addColumn<QString>("name");
+    // Windows takes no < or > in a file name; entities alone show the fault too.
+    QTest::newRow("entities") << QStringLiteral("&lt;u&gt;x&amp;y.zs1");
+#ifndef _WIN32
     QTest::newRow("underline") << QStringLiteral("<u>x.zs1");
     QTest::newRow("italic and entities") << QStringLiteral("<i>a&lt;b&gt;&amp;.zs1");
     QTest::newRow("a whole document") << QStringLiteral("<html><b>bold<br>.zs1");
+#endif
 }
 
 void StateSafetyTest::markupInFileNamesIsShownLiterally() {
@@ -344,7 +349,7 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     char program[] = "tessaril-editor";
     std::string argument = bytes;
     char* argv[] = {program, argument.data(), nullptr};
-    const ui::CommandLine commandLine = ui::ParseCommandLine(2, argv);
+    const ui::CommandLine commandLine = ui::ParseCommandLine(ui::CommandLineArguments(2, argv));
     QVERIFY(commandLine.valid);
     QVERIFY(commandLine.stateFile.has_value());
     QVERIFY(f_->window.loadFile(*commandLine.stateFile));
@@ -366,7 +371,7 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
-    QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("No such file or directory")));
+    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
     std::filesystem::remove(BackupPathOf(path));  // Qt cannot name it to clean up
 #endif
 }
@@ -378,7 +383,8 @@ void StateSafetyTest::commandLine_data() {
 
     QTest::newRow("no argument") << QStringList{} << true << QString();
     QTest::newRow("an empty name is no file") << QStringList{""} << true << QString();
-    QTest::newRow("an absolute name") << QStringList{"/x/a.zs1"} << true << "/x/a.zs1";
+    QTest::newRow("an absolute name") << QStringList{"/x/a.zs1"} << true
+                                      << QFileInfo(QStringLiteral("/x/a.zs1")).absoluteFilePath();
     QTest::newRow("a relative name is made absolute")
         << QStringList{"a.zs1"} << true << QDir::current().filePath("a.zs1");
     QTest::newRow("two names") << QStringList{"a.zs1", "b.zs1"} << false << QString();
@@ -388,16 +394,11 @@ void StateSafetyTest::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, valid);
     QFETCH(QString, stateFile);
-    std::vector<std::string> storage{"tessaril-editor"};
+    std::vector<std::filesystem::path> paths;
     for (const QString& argument : arguments) {
-        storage.push_back(argument.toStdString());
+        paths.push_back(ui::PathFromQt(argument));
     }
-    std::vector<char*> argv;
-    for (std::string& argument : storage) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    const ui::CommandLine parsed = ui::ParseCommandLine(int(storage.size()), argv.data());
+    const ui::CommandLine parsed = ui::ParseCommandLine(paths);
     QCOMPARE(parsed.valid, valid);
     QCOMPARE(parsed.stateFile.has_value(), !stateFile.isEmpty());
     if (parsed.stateFile) {
@@ -462,7 +463,7 @@ void StateSafetyTest::droppedFolderIsReportedAndChangesNothing() {
     QVERIFY(Drop(&f_->window, {QUrl::fromLocalFile(f_->dir.path())}));
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(f_->dir.path())));
-    QVERIFY(f_->prompts.errors[0].contains(QStringLiteral("Is a directory")));
+    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::is_a_directory)));
     QCOMPARE(f_->currentFile(), path);
     QCOMPARE(f_->window.image(), edited);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("4"));
