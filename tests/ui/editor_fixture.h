@@ -42,8 +42,8 @@ public:
         qputenv("HOME", QFile::encodeName(home.path()));
         qunsetenv("XDG_CONFIG_HOME");
         // Where RetroArch keeps its states on Windows.
-        qputenv("APPDATA", QFile::encodeName(QDir::toNativeSeparators(home.path() +
-                                                                      "/AppData/Roaming")));
+        qputenv("APPDATA",
+                QFile::encodeName(QDir::toNativeSeparators(home.path() + "/AppData/Roaming")));
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
             QSettings::setPath(format, QSettings::UserScope, settings.path());
         }

@@ -546,7 +546,8 @@ void FrmEditorTest::failedLoadIsReportedAndChangesNothing() {
     f_->loadThroughMenu(missing);
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(missing)));
-    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
+    QVERIFY(f_->prompts.errors[0].contains(
+        testing::SystemReason(std::errc::no_such_file_or_directory)));
     QVERIFY(!QFile::exists(missing));
     QVERIFY(!f_->action("mnuFileSave")->isEnabled());
     QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
@@ -580,7 +581,8 @@ void FrmEditorTest::failedSaveIsReportedAndKeepsEdits() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(path)));
-    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
+    QVERIFY(f_->prompts.errors[0].contains(
+        testing::SystemReason(std::errc::no_such_file_or_directory)));
     QVERIFY(!QFile::exists(path));
     QVERIFY(f_->window.isVisible());
     QCOMPARE(f_->window.image(), edited);

@@ -371,7 +371,8 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
     f_->action("mnuFileSave")->trigger();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
-    QVERIFY(f_->prompts.errors[0].contains(testing::SystemReason(std::errc::no_such_file_or_directory)));
+    QVERIFY(f_->prompts.errors[0].contains(
+        testing::SystemReason(std::errc::no_such_file_or_directory)));
     std::filesystem::remove(BackupPathOf(path));  // Qt cannot name it to clean up
 #endif
 }
