@@ -45,6 +45,7 @@
 #include "ui/twips.h"
 
 namespace tessaril::ui {
+
 QSettings EditorSettings() {
     const QString organisation = QStringLiteral("Tessaril");
     const QString application = QStringLiteral("Tessaril Editor");
