@@ -3,9 +3,9 @@
 // edits written back into it. One socket per operation, one command at a
 // time, each waiting at most the timeout for its answer, and none once
 // RetroArch has gone silent: a silent RetroArch costs one timeout per
-// operation. While an answer is awaited the thread's event loop runs, so a
-// window repaints and answers meanwhile (it must not start another
-// operation on the session then).
+// operation. Connect and Save block their thread until done and run no event
+// loop: a window runs them on a thread of their own, so that nothing it does
+// meanwhile stalls or reenters them.
 #pragma once
 
 #include <chrono>
@@ -58,14 +58,17 @@ public:
     // three regions. Throws LiveError.
     StateImage Connect();
 
-    // Writes into the game the bytes of the fields the player edited (and
-    // the money, when edited) that differ from what the game held at connect
-    // or at the last save, pausing the game meanwhile if it runs; nothing
-    // else, whatever else the image holds. Refuses, writing nothing, when
-    // RetroArch runs another game (another content or checksum). Asks
-    // questions.overwriteGameChanges when the game changed an edited value
-    // meanwhile; saved is false when the player said No (nothing is written
-    // then). Afterwards image() is the regions as read back. Throws LiveError.
+    // Writes into the game every field the player edited (and the money,
+    // when edited), whatever value it holds, pausing the game meanwhile if it
+    // runs; nothing else, whatever else the image holds. Every status answer
+    // is checked: when RetroArch runs another game (another content or
+    // checksum), nothing more is written and the failure says what already
+    // was. Asks questions.overwriteGameChanges when the game itself changed
+    // an edited value since it was last read (Declined when the player says
+    // No: nothing is written then). Afterwards image() is the regions as read
+    // back. A failure is returned with what reached the game (nothing,
+    // everything, or not known); bytes sent by a save whose outcome is not
+    // known are not taken for the game's own changes by the next save.
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     const StateImage& image() const override { return image_; }

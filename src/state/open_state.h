@@ -18,14 +18,16 @@
 #include <vector>
 
 #include "state/containers/container.h"
+#include "state/failure.h"
 #include "state/file_access.h"
 #include "state/file_safety.h"
 #include "state/state_image.h"
 
 namespace tessaril {
 
-// What a save writes: the image as the window holds it, the money as a
-// number (parsed once, from the box), and which fields the player edited.
+// What a save writes: a snapshot of the player's edits, taken when the save
+// starts. The image as the player has it, the money as a number, and which
+// fields the player edited.
 struct Edits {
     StateImage image;
     std::uint32_t money = 0;
@@ -33,14 +35,15 @@ struct Edits {
 };
 
 // The questions a save may put to the player; each returns true to go on.
-// A missing answer counts as No.
+// A missing answer counts as No. They are called on the thread that runs the
+// save, which waits for the answer; nothing is written while one is open.
 struct SaveQuestions {
     // The state changed since it was read or last saved (the emulator saved
     // into the slot, another editor wrote it): write over it anyway?
     std::function<bool()> overwriteChanged;
-    // The copy backup of the version about to be replaced could not be made
-    // (error names the step, the path and the reason): save without it?
-    std::function<bool(const std::filesystem::path& backup, const StateFileError& error)>
+    // The copy of the version about to be replaced could not be made
+    // (failure names the step, the path and the reason): save without it?
+    std::function<bool(const std::filesystem::path& backup, const Failure& failure)>
         saveWithoutBackup;
     // The running game changed values the edits change too (their work-RAM
     // addresses): write the edits over them?
@@ -48,11 +51,18 @@ struct SaveQuestions {
 };
 
 struct SaveOutcome {
-    // False when the player answered No: nothing was written.
-    bool saved = false;
+    enum class Result {
+        Saved,     // every edit is in the state
+        Declined,  // the player answered No: nothing was written
+        Failed,    // failure says what went wrong, and for the game what was written
+    };
+    Result result = Result::Declined;
     // The copies this save made, in the order made: the run's "<file>.bak"
     // and "<file>.bak2"... for a version the editor had not read.
     std::vector<std::filesystem::path> backups;
+    Failure failure;  // Failed only
+
+    bool saved() const { return result == Result::Saved; }
 };
 
 class OpenState {
@@ -67,10 +77,13 @@ public:
     // The file it is, or empty for a running game.
     virtual const std::filesystem::path& file() const = 0;
 
-    // Writes edits into the state, asking questions on the way. Throws
-    // StateFileError (naming the step and the path that failed), or another
-    // std::exception whose what() is the message; the edits stay the
-    // caller's either way.
+    // Writes edits into the state as one transaction: every question is
+    // asked before anything is written, and what an answer depended on (the
+    // version on disk, the game's values) is checked again after it, just
+    // before the write. Blocks until done; runs on any one thread at a time,
+    // and nothing else may use the state meanwhile. A failure is returned,
+    // never thrown (only a failure to allocate memory escapes); the edits
+    // stay the caller's either way.
     virtual SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) = 0;
 };
 

@@ -1,0 +1,50 @@
+// What went wrong when a state was opened or saved, as a value: the window
+// words its message from these fields alone.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "state/file_access.h"
+
+namespace tessaril {
+
+struct Failure {
+    enum class Kind {
+        File,         // a step on a file failed: action, path and the system's reason
+        NotEditable,  // the file is not (or no longer) a state the editor can edit: the finding
+        Game,         // talking to the running game failed: reason explains, written tells
+        Other,        // anything else (memory, say): reason is all there is
+    };
+    // For the game: what reached it before the failure.
+    enum class Written {
+        Nothing,     // no byte was sent
+        Everything,  // every edit is in the game (a later step failed)
+        Unknown,     // bytes were sent, but whether the game kept them is not known
+    };
+
+    Kind kind = Kind::Other;
+    // File: the step that failed: "open", "read", "write", "flush", "create", "rename", ...
+    std::string action;
+    // File and NotEditable: the path that failed (the state, its backup, the new
+    // file beside it, or the folder that takes no new file).
+    std::filesystem::path path;
+    // File: the system's text (UTF-8); NotEditable: the finding ("it is a bsnes
+    // or higan state"); Game: the whole explanation for the player.
+    std::string reason;
+    Written written = Written::Nothing;
+};
+
+// A file that is not a state this editor can edit. reason() is the finding,
+// e.g. "it is a bsnes or higan state", "a ZSNES state of another layout (size
+// 275,301 bytes)", "not a save state (it starts with ...)".
+class UnsupportedStateError : public StateFileError {
+public:
+    UnsupportedStateError(std::filesystem::path path, std::string finding)
+        : StateFileError(std::move(path), "edit", std::move(finding)) {}
+};
+
+// The failure a StateFileError (or an UnsupportedStateError) stands for.
+Failure FailureOf(const StateFileError& error);
+
+}  // namespace tessaril
