@@ -362,6 +362,7 @@ std::string LiveSession::kind() const {
 
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
+    try {
     // Only the fields the player edited: showing a character rewrites some
     // by itself (a short name padded with spaces), and those are the game's.
     const RegionBytes wanted =
@@ -413,7 +414,11 @@ SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions
     pause.Resume();
     base_ = after;
     image_ = ImageFromRegions(after);
-    outcome.saved = true;
+    outcome.result = SaveOutcome::Result::Saved;
+    } catch (const LiveError& error) {
+        outcome.result = SaveOutcome::Result::Failed;
+        outcome.failure = {Failure::Kind::Game, {}, {}, error.what(), Failure::Written::Unknown};
+    }
     return outcome;
 }
 

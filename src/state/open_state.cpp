@@ -9,7 +9,6 @@
 #include "state/containers/recognise.h"
 #include "state/containers/regions.h"
 #include "state/containers/zsnes.h"
-#include "state/state_file.h"
 
 namespace tessaril {
 namespace {
@@ -128,152 +127,200 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 }
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
-    file_access::RemoveLeftTemporaries(path_);
-    const std::filesystem::path target = file_access::FinalPath(path_);
-    if (target != path_) {
-        file_access::RemoveLeftTemporaries(target);
+    SaveOutcome outcome;
+    acceptedChange_.reset();
+    copyWaived_.reset();
+    try {
+        file_access::RemoveLeftTemporaries(path_);
+        const std::filesystem::path target = file_access::FinalPath(path_);
+        if (target != path_) {
+            file_access::RemoveLeftTemporaries(target);
+        }
+        outcome.result =
+            zsnes_ ? SaveZsnes(edits, questions, outcome) : SaveWhole(edits, questions, outcome);
+    } catch (const StateFileError& error) {
+        outcome.result = Result::Failed;
+        outcome.failure = FailureOf(error);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        outcome.result = Result::Failed;
+        outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};
     }
-    SaveOutcome outcome = zsnes_ ? SaveZsnes(edits, questions) : SaveWhole(edits, questions);
-    if (outcome.saved) {
+    if (outcome.saved()) {
         // Whatever a later save of this run replaces is what this one wrote.
         backedUp_.insert(path_);
     }
     return outcome;
 }
 
-bool OpenFile::BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const File& source,
-                      const SaveQuestions& questions, SaveOutcome& outcome) {
-    std::filesystem::path copy;
-    if (!readByUs) {
-        // Not the version loaded: kept beside the run's .bak, never over it.
-        copy = FreeNumberedBackupOf(path_);
-    } else if (!backedUp_.contains(path_)) {
-        copy = BackupPathOf(path_);
-    } else {
-        return true;
+OpenFile::Check OpenFile::Prepare(const FileStamp& now,
+                                  const std::function<std::span<const std::uint8_t>()>& whole,
+                                  File& source, const SaveQuestions& questions,
+                                  SaveOutcome& outcome) {
+    const bool changed = now != stamp_ || (!zsnes_ && !opened_);
+    if (changed && acceptedChange_ != now) {
+        // Nothing of ours stays open on the player's file while they think.
+        source.Close();
+        if (!Ask(questions.overwriteChanged)) {
+            return Check::Declined;
+        }
+        acceptedChange_ = now;
+        return Check::Again;
     }
+    if ((!changed && backedUp_.contains(path_)) || copyWaived_ == now) {
+        return Check::GoOn;
+    }
+    // The first save of a run keeps what it replaces as the .bak; a version
+    // the editor did not read goes beside it, never over it.
+    const std::filesystem::path copy = changed ? FreeNumberedBackupOf(path_) : BackupPathOf(path_);
     try {
-        WriteCopy(copy, bytes, source);
+        WriteCopy(copy, whole(), source);
     } catch (const StateFileError& error) {
-        return questions.saveWithoutBackup && questions.saveWithoutBackup(copy, error);
+        source.Close();
+        if (!(questions.saveWithoutBackup && questions.saveWithoutBackup(copy, FailureOf(error)))) {
+            return Check::Declined;
+        }
+        copyWaived_ = now;
+        return Check::Again;
     }
     outcome.backups.push_back(copy);
-    return true;
+    return Check::GoOn;
 }
 
-SaveOutcome OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& questions) {
-    SaveOutcome outcome;
-    File file = File::Open(path_, File::Mode::Update);
-    const file_access::FileStatus status = file.StatusAtOpen();
-    // The first save of a run copies the file, so it reads it whole; a
-    // later one reads only what it checks and writes.
-    std::vector<std::uint8_t> whole;
-    Head head{};
-    std::size_t got = 0;
-    RegionBytes onDisk;
-    Detection found;
-    const auto readWhole = [&] {
-        whole = ReadRest(file, {});
-        got = std::min(whole.size(), head.size());
-        std::copy_n(whole.begin(), got, head.begin());
-        onDisk = ZsnesRegionsOf(whole);
-    };
-    if (!backedUp_.contains(path_)) {
-        readWhole();
-        found = containers::Recognise(std::span(head).first(got), status.size);
-    } else {
-        found = RecogniseHead(file, head, got);
-        if (found.kind == Kind::Zsnes) {
-            onDisk = containers::ReadZsnesRegions(file);
+OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& questions,
+                                     SaveOutcome& outcome) {
+    for (;;) {
+        File file = File::Open(path_, File::Mode::Update);
+        const file_access::FileStatus status = file.StatusAtOpen();
+        // The first save of a run copies the file, so it reads it whole; a
+        // later one reads only what it checks and writes.
+        std::vector<std::uint8_t> whole;
+        Head head{};
+        std::size_t got = 0;
+        RegionBytes onDisk;
+        Detection found;
+        const auto readWhole = [&] {
+            whole = ReadRest(file, {});
+            got = std::min(whole.size(), head.size());
+            std::copy_n(whole.begin(), got, head.begin());
+            onDisk = ZsnesRegionsOf(whole);
+        };
+        if (!backedUp_.contains(path_)) {
+            readWhole();
+            found = containers::Recognise(std::span(head).first(got), status.size);
+        } else {
+            found = RecogniseHead(file, head, got);
+            if (found.kind == Kind::Zsnes) {
+                onDisk = containers::ReadZsnesRegions(file);
+            }
         }
-    }
-    // Recognised again before a byte is written: the file may have been
-    // replaced since it was loaded.
-    if (found.kind != Kind::Zsnes) {
-        throw UnsupportedStateError(
-            path_, found.kind == Kind::Refused ? found.refusal : "it is no longer a ZSNES state");
-    }
-    const FileStamp now{status.size, status.modifiedNs,
-                        ZsnesCrc(std::span(head).first(got), onDisk)};
-    const bool changed = now != stamp_;
-    if (changed && !Ask(questions.overwriteChanged)) {
-        return outcome;
-    }
-    if (changed && whole.empty()) {
-        readWhole();  // a version not read before is copied whole
-    }
-    if ((changed || !backedUp_.contains(path_)) &&
-        !BackUp(whole, !changed, file, questions, outcome)) {
-        return outcome;
-    }
+        // Recognised again before a byte is written: the file may have been
+        // replaced since it was loaded.
+        if (found.kind != Kind::Zsnes) {
+            throw UnsupportedStateError(path_, found.kind == Kind::Refused
+                                                   ? found.refusal
+                                                   : "it is no longer a ZSNES state");
+        }
+        const FileStamp now{status.size, status.modifiedNs,
+                            ZsnesCrc(std::span(head).first(got), onDisk)};
+        const auto wholeBytes = [&]() -> std::span<const std::uint8_t> {
+            if (whole.empty()) {
+                readWhole();  // a version not read before is copied whole
+            }
+            return whole;
+        };
+        switch (Prepare(now, wholeBytes, file, questions, outcome)) {
+            case Check::Declined:
+                return Result::Declined;
+            case Check::Again:
+                continue;
+            case Check::GoOn:
+                break;
+        }
 
-    const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
-    containers::WriteZsnesNamesAndRecords(file, regions);
-    file.Flush();
-    file.Close();
-    // The money through a handle of its own, after the names and records.
-    File money = File::Open(path_, File::Mode::Update);
-    money.WriteAt(kMoneyOffset, regions[static_cast<std::size_t>(Region::Money)]);
-    money.Flush();
-    const file_access::FileStatus after = money.Status();
-    money.Close();
+        const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+        containers::WriteZsnesNamesAndRecords(file, regions);
+        file.Flush();
+        file.Close();
+        // The money through a handle of its own, after the names and records.
+        File money = File::Open(path_, File::Mode::Update);
+        money.WriteAt(kMoneyOffset, regions[static_cast<std::size_t>(Region::Money)]);
+        money.Flush();
+        const file_access::FileStatus after = money.Status();
+        money.Close();
 
-    stamp_ = {after.size, after.modifiedNs, ZsnesCrc(std::span(head).first(got), regions)};
-    image_ = ImageFromRegions(regions);
-    kind_ = containers::ZsnesKind(found.variant);
-    outcome.saved = true;
-    return outcome;
+        stamp_ = {after.size, after.modifiedNs, ZsnesCrc(std::span(head).first(got), regions)};
+        image_ = ImageFromRegions(regions);
+        kind_ = containers::ZsnesKind(found.variant);
+        return Result::Saved;
+    }
 }
 
-SaveOutcome OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questions) {
-    SaveOutcome outcome;
+OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questions,
+                                     SaveOutcome& outcome) {
     // A state reached through a symbolic link is replaced where it lives;
-    // the link stays a link. Opening it for writing first proves it is
-    // there, a file, and one this user may change, and gives the
-    // permissions the new content keeps.
+    // the link stays a link.
     const std::filesystem::path target = file_access::FinalPath(path_);
-    File original = File::Open(target, File::Mode::Update);
-    const file_access::FileStatus status = original.StatusAtOpen();
-    std::vector<std::uint8_t> bytes = ReadRest(original, {});
-    const FileStamp now{bytes.size(), status.modifiedNs, Crc32(0, bytes)};
-    const bool changed = now != stamp_ || !opened_;
-    if (changed && !Ask(questions.overwriteChanged)) {
-        return outcome;
-    }
-    // What is on disk now is what gets patched: opened again when it is not
-    // what was read, else the state already open.
-    containers::Unwrapped state = changed ? Open(path_, bytes) : *opened_;
-    if (!BackUp(bytes, !changed, original, questions, outcome)) {
-        return outcome;
-    }
-    bytes = {};
+    std::optional<File> replacement;
+    std::filesystem::path temporary;
+    // The new file goes on every way out but the one that renames it.
+    struct Discard {
+        std::filesystem::path& path;
+        ~Discard() {
+            if (!path.empty()) {
+                file_access::RemoveQuietly(path);
+            }
+        }
+    } discard{temporary};
 
-    const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
-    containers::WriteRegions(state.plain, state.wramOffset, regions);
-    const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
+    for (;;) {
+        // Opening it for writing proves it is there, a file, and one this
+        // user may change, and gives the permissions the new content keeps.
+        File original = File::Open(target, File::Mode::Update);
+        if (!replacement) {
+            // Before any question: a folder that takes no new file cannot
+            // have the state replaced, whatever the player answers.
+            replacement = file_access::CreateTemporaryBeside(target);
+            temporary = replacement->path();
+        }
+        const file_access::FileStatus status = original.StatusAtOpen();
+        std::vector<std::uint8_t> bytes = ReadRest(original, {});
+        const FileStamp now{bytes.size(), status.modifiedNs, Crc32(0, bytes)};
+        switch (Prepare(
+            now, [&] { return std::span<const std::uint8_t>(bytes); }, original, questions,
+            outcome)) {
+            case Check::Declined:
+                return Result::Declined;
+            case Check::Again:
+                continue;
+            case Check::GoOn:
+                break;
+        }
+        // What is on disk now is what gets patched: opened again when it is
+        // not what was read, else the state already open.
+        containers::Unwrapped state = now != stamp_ || !opened_ ? Open(path_, bytes) : *opened_;
+        bytes = {};
 
-    File replacement = file_access::CreateTemporaryBeside(target);
-    const std::filesystem::path temporary = replacement.path();
-    file_access::FileStatus written;
-    try {
-        replacement.WriteAt(0, rebuilt);
-        replacement.CopyPermissionsFrom(original);
-        replacement.Flush();
-        written = replacement.Status();
-        replacement.Close();
+        const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+        containers::WriteRegions(state.plain, state.wramOffset, regions);
+        const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
+
+        replacement->WriteAt(0, rebuilt);
+        replacement->CopyPermissionsFrom(original);
+        replacement->Flush();
+        const file_access::FileStatus written = replacement->Status();
+        replacement->Close();
         original.Close();
         file_access::Replace(temporary, target);
-    } catch (...) {
-        file_access::RemoveQuietly(temporary);
-        throw;
-    }
+        temporary.clear();
 
-    stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};
-    image_ = ImageFromRegions(regions);
-    kind_ = state.kind;
-    opened_ = std::move(state);
-    outcome.saved = true;
-    return outcome;
+        stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};
+        image_ = ImageFromRegions(regions);
+        kind_ = state.kind;
+        opened_ = std::move(state);
+        return Result::Saved;
+    }
 }
 
 }  // namespace tessaril

@@ -107,12 +107,16 @@ public:
     const std::filesystem::path& file() const override { return path_; }
 
     // Removes what an earlier save of this state left when it was killed
-    // (the editor's own temporary names only); reads the file once; asks when
-    // it is not what was read or written last; copies the version on disk
-    // (to "<file>.bak" at the first save of the run, to the next free
+    // (the editor's own temporary names only); makes sure the state can be
+    // replaced (it is writable; for a state written whole, its folder takes
+    // the new file) before any question; reads the file once; asks when it is
+    // not what was read or written last; copies the version on disk (to
+    // "<file>.bak" at the first save of the run, to the next free
     // "<file>.bakN" when it is a version the editor did not read); writes a
     // ZSNES state's regions in place and any other state whole through a new
-    // file renamed over it; takes the new stamp from the bytes written.
+    // file renamed over it; takes the new stamp from the bytes written. After
+    // any question the file is read again, and a version that appeared while
+    // it was open is asked about (and copied) in its turn.
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     // The stamp of the state as last read or written.
@@ -122,12 +126,17 @@ private:
     OpenFile(std::filesystem::path path, BackedUpFiles& backedUp)
         : path_(std::move(path)), backedUp_(backedUp) {}
 
-    SaveOutcome SaveZsnes(const Edits& edits, const SaveQuestions& questions);
-    SaveOutcome SaveWhole(const Edits& edits, const SaveQuestions& questions);
-    // Copies bytes (the version on disk) where they belong; false when the
-    // copy failed and the player chose not to save without it.
-    bool BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const file_access::File& source,
-                const SaveQuestions& questions, SaveOutcome& outcome);
+    using Result = SaveOutcome::Result;
+    Result SaveZsnes(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
+    Result SaveWhole(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
+    // Asks what a version on disk needs before it may be replaced: whether to
+    // write over it when it is not what was read or written last, and its
+    // copy. Go on: every answer was yes and the copy is made (or waived);
+    // Declined: the player said No; Again: a question was asked, so the file
+    // must be read again before anything is written.
+    enum class Check { GoOn, Declined, Again };
+    Check Prepare(const FileStamp& now, const std::function<std::span<const std::uint8_t>()>& whole,
+                  file_access::File& source, const SaveQuestions& questions, SaveOutcome& outcome);
 
     std::filesystem::path path_;
     BackedUpFiles& backedUp_;
@@ -138,6 +147,10 @@ private:
     // A compressed or wrapped state, opened: a save patches it rather than
     // inflating the file again, when the file is still what was read.
     std::optional<containers::Unwrapped> opened_;
+    // Within one save: the version on disk the player agreed to write over,
+    // and the one the player agreed to replace without its copy.
+    std::optional<FileStamp> acceptedChange_;
+    std::optional<FileStamp> copyWaived_;
 };
 
 // The name of the numbered copy a save makes of a version the editor did not

@@ -173,6 +173,16 @@ public:
         fields_[slot] |= std::uint32_t{1} << static_cast<unsigned>(field);
     }
     void MarkMoney() { money_ = true; }
+    void ClearName(std::size_t slot) { names_[slot] = false; }
+    void ClearField(std::size_t slot, Field field) {
+        fields_[slot] &= ~(std::uint32_t{1} << static_cast<unsigned>(field));
+    }
+    void ClearMoney() { money_ = false; }
+    bool HasName(std::size_t slot) const { return names_[slot]; }
+    bool HasField(std::size_t slot, Field field) const {
+        return ((fields_[slot] >> static_cast<unsigned>(field)) & 1U) != 0;
+    }
+    bool HasMoney() const { return money_; }
     bool Empty() const { return *this == EditedFields{}; }
 
     // base with the bytes of the edited fields taken from wanted.

@@ -15,27 +15,23 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValidator>
-#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
-#include "convert/experience.h"
-#include "convert/name_text.h"
-#include "convert/number_text.h"
 #include "live/live_session.h"
-#include "state/open_state.h"
 #include "ui/announcer.h"
+#include "ui/background_work.h"
 #include "ui/editor_layout.h"
+#include "ui/file_drop.h"
 #include "ui/frm_about.h"
 #include "ui/messages.h"
 #include "ui/path_text.h"
@@ -45,19 +41,6 @@
 #include "ui/twips.h"
 
 namespace tessaril::ui {
-
-QSettings EditorSettings() {
-    const QString organisation = QStringLiteral("Tessaril");
-    const QString application = QStringLiteral("Tessaril Editor");
-#ifdef _WIN32
-    // A file in %APPDATA%, not the registry: the program is one unzipped file
-    // that leaves nothing behind that a player cannot see and delete.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application);
-#else
-    return QSettings(organisation, application);
-#endif
-}
-
 namespace {
 
 // The name field holds one byte per character.
@@ -74,30 +57,35 @@ public:
     }
 };
 
-// The busy pointer for the span of a file operation, restored on every exit.
-class BusyCursor {
+// The pointer of a program at work in the background, for as long as a
+// save or a connect runs; the usual one while a question is open.
+class BusyPointer {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    static void Set(bool busy) {
+        if (busy && !on_) {
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        } else if (!busy && on_) {
+            QApplication::restoreOverrideCursor();
+        }
+        on_ = busy;
+    }
+
+private:
+    static inline bool on_ = false;
 };
-
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// The settings key of the folder of the last state opened or saved.
-constexpr auto kLastFolderKey = "openDialog/lastFolder";
 
 bool IsFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }
 
-// A box never holds a zero character: text given to it stops before the first.
-void SetBoxText(QLineEdit* box, const QString& text) {
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    box->setText(zero < 0 ? text : text.left(zero));
+// A name is one byte per character; every other box holds a number's text.
+std::string ToDocument(const FieldRule& rule, const QString& text) {
+    return rule.kind == RuleKind::Name ? text.toLatin1().toStdString() : text.toStdString();
+}
+
+QString FromDocument(const FieldRule& rule, const std::string& text) {
+    return rule.kind == RuleKind::Name ? QString::fromLatin1(text.data(), qsizetype(text.size()))
+                                       : QString::fromStdString(text);
 }
 
 QFont WindowFont() {
@@ -121,7 +109,8 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
       prompts_(prompts == nullptr ? ownPrompts_.get() : prompts),
       liveTimeout_(live::kDefaultTimeout) {
     setObjectName(QStringLiteral("frmEditor"));
-    setWindowTitle(QStringLiteral("Tessaril Editor v1.0"));
+    // "[*]" shows unsaved edits the way desktop editors do.
+    setWindowTitle(QStringLiteral("Tessaril Editor v1.0[*]"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/editor-32.png"));
     icon.addFile(QStringLiteral(":/icons/editor-16.png"));
@@ -135,12 +124,17 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     buildStatusBar();
     announcer_ = new Announcer(statusBar());
     buildTabShortcuts();
-    wireRules();
+    bindFields();
+    work_ = new BackgroundWork(this);
     // The client area has a fixed size; the window fits itself around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-FrmEditor::~FrmEditor() = default;
+FrmEditor::~FrmEditor() {
+    // The work may be using the open state: it ends (its questions answered
+    // No) before the state goes.
+    delete work_;
+}
 
 void FrmEditor::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -236,11 +230,9 @@ void FrmEditor::buildControls() {
         previous = control;
     }
 
-    nameBox_ = box("txtName");
-    nameBox_->setMaxLength(static_cast<int>(kNameLength));
-    nameBox_->setValidator(new Latin1Validator(nameBox_));
-    expBox_ = box("txtExp");
-    moneyBox_ = box("txtLuc");
+    QLineEdit* name = box("txtName");
+    name->setMaxLength(static_cast<int>(kNameLength));
+    name->setValidator(new Latin1Validator(name));
 }
 
 void FrmEditor::buildStatusBar() {
@@ -283,20 +275,19 @@ void FrmEditor::selectTabBy(int step) {
     announcer_->announce(PlayerShownMessage(tabs_->tabText(tabs_->currentIndex()), panel_));
 }
 
-void FrmEditor::wireRules() {
+void FrmEditor::bindFields() {
     for (const FieldRule& rule : kFieldRules) {
-        const QString name = QString::fromLatin1(rule.control.data(), rule.control.size());
         const QString accessible =
             QString::fromLatin1(rule.accessibleName.data(), rule.accessibleName.size());
         if (rule.kind == RuleKind::Class) {
             classList_->setAccessibleName(accessible);
             connect(classList_, &QComboBox::currentIndexChanged, this,
-                    [this, &rule] { runRule(rule); });
+                    [this, &rule] { typed(rule); });
             continue;
         }
         QLineEdit* edit = box(rule.control);
         edit->setAccessibleName(accessible);
-        connect(edit, &QLineEdit::textChanged, this, [this, &rule] { runRule(rule); });
+        connect(edit, &QLineEdit::textChanged, this, [this, &rule] { typed(rule); });
     }
 
     // A click on another tab arrives as a change of the selection; a click
@@ -324,100 +315,40 @@ QLineEdit* FrmEditor::box(std::string_view control) const {
     return boxes_.value(QString::fromLatin1(control.data(), control.size()));
 }
 
-CharRecord& FrmEditor::record() {
-    return image_.records[currentSlot_ - 1];
-}
-
-void FrmEditor::clampBox(QLineEdit* edit, std::int32_t maximum) {
-    const QString clamped = FromStd(ClampTextValue(edit->text().toStdString(), maximum));
-    if (clamped != edit->text()) {
-        edit->setText(clamped);  // runs this box's rule again, nested
-        if (edit->hasFocus()) {
-            announcer_->announce(ClampedMessage(edit->accessibleName(), clamped,
-                                                clamped == QString::number(maximum)));
-        }
+void FrmEditor::typed(const FieldRule& rule) {
+    if (filling_ || !saveAction_->isEnabled()) {
+        return;  // the window's own setting of a box, or no state to edit yet
     }
-}
-
-void FrmEditor::runRule(const FieldRule& rule) {
+    const std::size_t slot = currentSlot_ - 1;
     if (rule.kind == RuleKind::Class) {
-        const int entry = classList_->currentIndex();
-        if (entry < 0 || currentSlot_ == 0) {
-            return;  // no entry selected: the stored byte stays as it is
-        }
-        const double number = LeadingNumber(classList_->currentText().left(3).toStdString());
-        record().Set(*rule.field, static_cast<std::int32_t>(RoundHalfEven(number)));
-        markEdited(rule);
+        document_.ChooseClass(slot, classList_->currentIndex());
+        showUnsaved();
         return;
     }
-
     QLineEdit* edit = box(rule.control);
-    if (edit->text().contains(QChar(u'\0'))) {
-        SetBoxText(edit, edit->text());  // the rule runs again on the cut text
-        return;
+    const FieldText result = document_.Type(slot, rule, ToDocument(rule, edit->text()));
+    const QString shown = FromDocument(rule, result.text);
+    if (shown != edit->text()) {
+        showField(rule, result.text);
     }
-    if (rule.kind != RuleKind::Name) {
-        clampBox(edit, rule.maximum);
+    if (!result.announcement.empty() && edit->hasFocus()) {
+        announcer_->announce(QString::fromStdString(result.announcement));
     }
-    if (rule.kind == RuleKind::Money) {
-        markEdited(rule);
-        return;
-    }
-    if (currentSlot_ == 0) {
-        return;
-    }
-
-    const double number = LeadingNumber(edit->text().toStdString());
-    switch (rule.kind) {
-        case RuleKind::Name:
-            image_.names[currentSlot_ - 1] =
-                NameFieldFromText(edit->text().toLatin1().toStdString());
-            break;
-        case RuleKind::Experience: {
-            const ExpWords words = ExpToWords(number);
-            record().Set(Field::ExpHigh, words.high);
-            record().Set(Field::ExpLow, words.low);
-            break;
-        }
-        case RuleKind::Numeric: {
-            const auto whole = static_cast<std::int32_t>(RoundHalfEven(number));
-            record().Set(*rule.field, whole);
-            if (rule.copy) {
-                record().Set(*rule.copy, whole);
-            }
-            break;
-        }
-        case RuleKind::Class:
-        case RuleKind::Money:
-            break;
-    }
-    markEdited(rule);
+    showUnsaved();
 }
 
-void FrmEditor::markEdited(const FieldRule& rule) {
-    if (filling_) {
-        return;  // the window's own rewrite, not the player's edit
+void FrmEditor::showField(const FieldRule& rule, const std::string& text) {
+    const bool filling = std::exchange(filling_, true);
+    if (rule.kind == RuleKind::Class) {
+        classList_->setCurrentIndex(classList_->findText(QString::fromStdString(text)));
+    } else {
+        box(rule.control)->setText(FromDocument(rule, text));
     }
-    const std::size_t slot = currentSlot_ == 0 ? 0 : currentSlot_ - 1;
-    switch (rule.kind) {
-        case RuleKind::Name:
-            edited_.MarkName(slot);
-            break;
-        case RuleKind::Experience:
-            edited_.MarkField(slot, Field::ExpHigh);
-            edited_.MarkField(slot, Field::ExpLow);
-            break;
-        case RuleKind::Numeric:
-        case RuleKind::Class:
-            edited_.MarkField(slot, *rule.field);
-            if (rule.copy) {
-                edited_.MarkField(slot, *rule.copy);
-            }
-            break;
-        case RuleKind::Money:
-            edited_.MarkMoney();
-            break;
-    }
+    filling_ = filling;
+}
+
+void FrmEditor::showUnsaved() {
+    setWindowModified(document_.unsaved());
 }
 
 void FrmEditor::ShowSelectedCharacter() {
@@ -425,38 +356,9 @@ void FrmEditor::ShowSelectedCharacter() {
         return;
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
-    // What the rules store while the fields are filled is the window's own
-    // rewrite (a name padded with spaces), not an edit of the player's.
-    filling_ = true;
-    // Each row is read only when it is set: the rules of earlier rows may
-    // have changed the record already.
-    for (const FieldRule& rule : kFieldRules) {
-        switch (rule.kind) {
-            case RuleKind::Name: {
-                const NameField& field = image_.names[currentSlot_ - 1];
-                const std::string name = NameFromState(
-                    std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
-                SetBoxText(nameBox_, QString::fromLatin1(name.data(), qsizetype(name.size())));
-                break;
-            }
-            case RuleKind::Experience:
-                SetBoxText(expBox_, FromStd(DecimalText(ExpFromWords(
-                                        static_cast<std::int16_t>(record().Get(Field::ExpHigh)),
-                                        static_cast<std::int16_t>(record().Get(Field::ExpLow))))));
-                break;
-            case RuleKind::Numeric:
-                SetBoxText(box(rule.control), FromStd(DecimalText(record().Get(*rule.field))));
-                break;
-            case RuleKind::Class: {
-                const std::int32_t stored = record().Get(Field::Class);
-                classList_->setCurrentIndex(stored < classList_->count() ? stored : -1);
-                break;
-            }
-            case RuleKind::Money:
-                break;  // the money belongs to the state, not to a character
-        }
+    for (const ShownField& field : document_.Show(currentSlot_ - 1u)) {
+        showField(*field.rule, field.text);
     }
-    filling_ = false;
 }
 
 bool FrmEditor::loadFile(const QString& path) {
@@ -464,49 +366,49 @@ bool FrmEditor::loadFile(const QString& path) {
 }
 
 bool FrmEditor::loadFile(const std::filesystem::path& path) {
-    if (busy_) {
+    if (busy()) {
+        // Opened once the save has ended: the edits it writes are not lost.
+        whenDoneName_ = DisplayName(path);
+        whenDone_ = [this, path] { loadFile(path); };
+        status_->showNote(tr("%1 opens when the save under way has ended.").arg(whenDoneName_));
+        announcer_->announce(status_->accessibleName());
         return false;
     }
     std::unique_ptr<OpenState> opened;
-    QString failure;
-    {
-        BusyCursor busy;
-        try {
-            opened = OpenFile::Load(path, backedUp_);
-        } catch (const std::exception& error) {
-            failure = FileFailure(path, error, tr("loaded"));
-        }
+    std::optional<Failure> failure;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        opened = OpenFile::Load(path, backedUp_);
+    } catch (const StateFileError& error) {
+        failure = FailureOf(error);
+    } catch (const std::bad_alloc&) {
+        failure = Failure{Failure::Kind::Other, {}, path, "not enough memory", {}};
     }
+    QApplication::restoreOverrideCursor();
     if (!opened) {
-        prompts_->showError(this, failure);
+        prompts_->showError(this, LoadFailureMessage(path, *failure));
         return false;
     }
     currentFile_ = path;
     adopt(std::move(opened));
-    rememberFolder(path);
+    RememberFolder(path);
     return true;
 }
 
 void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
     state_ = std::move(state);
-    image_ = state_->image();
-    edited_ = {};
-    showMoney();
+    document_.Reset(state_->image());
+    showField(*RuleOf("txtLuc"), document_.moneyText());
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
     ShowSelectedCharacter();
-    status_->showState(state_.get());
-    const QString player = tabs_->tabText(tabs_->currentIndex());
+    showUnsaved();
     const QString kind = QString::fromStdString(state_->kind());
+    status_->showState(kind, state_->file());
+    const QString player = tabs_->tabText(tabs_->currentIndex());
     announcer_->announce(state_->file().empty()
                              ? ConnectedMessage(kind, player)
                              : OpenedMessage(DisplayName(state_->file()), kind, player));
-}
-
-void FrmEditor::showMoney() {
-    filling_ = true;
-    SetBoxText(moneyBox_, QString::number(image_.Money()));
-    filling_ = false;
 }
 
 void FrmEditor::fileLoad() {
@@ -517,9 +419,7 @@ void FrmEditor::fileLoad() {
     if (!currentFile_.empty() && IsFolder(QtFromPath(currentFile_.parent_path()))) {
         request.start = QtFromPath(currentFile_);  // its folder, its name filled in
     } else {
-        request.start =
-            StartFolder(EditorSettings().value(QLatin1String(kLastFolderKey)).toString(),
-                        candidates, bases.home, IsFolder);
+        request.start = StartFolder(LastFolder(), candidates, bases.home, IsFolder);
     }
     const QString picked = prompts_->pickStateFile(this, request);
     if (!picked.isEmpty()) {
@@ -527,208 +427,163 @@ void FrmEditor::fileLoad() {
     }
 }
 
+bool FrmEditor::busy() const {
+    return work_->running();
+}
+
 void FrmEditor::fileSave() {
-    if (!saveAction_->isEnabled() || !state_ || busy_) {
+    if (!saveAction_->isEnabled() || !state_) {
         return;
     }
-    // The money is parsed once, here; the box keeps it within three bytes.
-    const std::optional<std::uint32_t> money = MoneyFromText(moneyBox_->text().toStdString());
-    if (!money) {
-        prompts_->showError(
-            this,
-            tr("The money %1 does not fit in the game's three bytes.").arg(moneyBox_->text()));
+    if (busy()) {
+        status_->showNote(tr("A save is already under way: save again once it has ended."));
+        announcer_->announce(status_->accessibleName());
         return;
     }
-    const Edits edits{image_, *money, edited_};
-    std::optional<SaveOutcome> outcome;
-    QString failure;
-    busy_ = true;
-    {
-        BusyCursor busy;
+    // The edits as they are now; what the player types meanwhile stays for
+    // the next save.
+    auto snapshot = std::make_shared<const EditDocument::Snapshot>(document_.TakeSnapshot());
+    OpenState* state = state_.get();
+    const SaveQuestions asked = questions();
+    BusyPointer::Set(true);
+    work_->start([this, state, snapshot, asked]() -> std::function<void()> {
+        SaveOutcome outcome;
         try {
-            outcome = state_->Save(edits, questions());
-        } catch (const live::LiveError& error) {
-            failure = tr("Your edits could not be written into the game.\n\n%1")
-                          .arg(QString::fromStdString(error.what()));
+            outcome = state->Save(snapshot->edits, asked);
         } catch (const std::exception& error) {
-            failure = FileFailure(state_->file(), error, tr("saved"));
+            outcome.result = SaveOutcome::Result::Failed;
+            outcome.failure = {Failure::Kind::Other, {}, state->file(), error.what(), {}};
+        }
+        return [this, snapshot, outcome] { saveEnded(*snapshot, outcome); };
+    });
+}
+
+void FrmEditor::saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome) {
+    BusyPointer::Set(false);
+    const QString kind = QString::fromStdString(state_->kind());
+    status_->showState(kind, state_->file());
+    switch (outcome.result) {
+        case SaveOutcome::Result::Saved:
+            document_.Saved(snapshot);
+            showUnsaved();
+            status_->showSaved(outcome.backups);
+            // A status bar is not read out by itself: tell screen readers.
+            announcer_->announce(status_->accessibleName());
+            if (!state_->file().empty()) {
+                RememberFolder(state_->file());
+            }
+            break;
+        case SaveOutcome::Result::Declined:
+            break;  // the player said No: the edits stay
+        case SaveOutcome::Result::Failed: {
+            QString message = SaveFailureMessage(state_->file(), outcome.failure);
+            if (whenDone_) {
+                message +=
+                    QStringLiteral("\n\n") +
+                    tr("%1 was not opened, so that your edits stay here.").arg(whenDoneName_);
+            }
+            prompts_->showError(this, message);
+            break;
         }
     }
-    endBusy();
-    if (!outcome) {
-        status_->showState(state_.get());  // an earlier "Saved" must not linger past a failure
-        prompts_->showError(this, failure);
-        return;
+    afterWork(outcome.result == SaveOutcome::Result::Failed);
+}
+
+void FrmEditor::afterWork(bool failed) {
+    std::function<void()> next = std::exchange(whenDone_, nullptr);
+    whenDoneName_.clear();
+    const bool close = std::exchange(closeWhenDone_, false);
+    if (!failed) {
+        if (close) {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        } else if (next) {
+            next();
+        }
     }
-    if (!outcome->saved) {
-        return;  // the player said No: the edits stay in the window
-    }
-    // The fields keep what they show; the image and the money follow the state.
-    image_ = state_->image();
-    edited_ = {};
-    showMoney();
-    status_->showSaved(*state_, outcome->backups);
-    // A status bar is not read out by itself: tell screen readers.
-    announcer_->announce(status_->accessibleName());
-    if (!state_->file().empty()) {
-        rememberFolder(state_->file());
-    }
+    emit workEnded();
 }
 
 SaveQuestions FrmEditor::questions() {
-    // A question is no busy time: the pointer is the usual one while it is asked.
-    const auto ask = [this](const QString& text, const QString& yes) {
-        QApplication::restoreOverrideCursor();
-        const bool answer = prompts_->confirm(this, text, yes);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return answer;
+    // Asked here, on the window's thread, while the save waits on its own;
+    // a question is no busy time, so the pointer is the usual one.
+    const auto ask = [this](std::function<QString()> text, QString yes) {
+        return work_->ask([this, text = std::move(text), yes = std::move(yes)] {
+            BusyPointer::Set(false);
+            const bool answer = prompts_->confirm(this, text(), yes);
+            BusyPointer::Set(true);
+            return answer;
+        });
     };
+    const std::filesystem::path file = state_->file();
     SaveQuestions questions;
-    questions.overwriteChanged = [this, ask] {
-        return ask(tr("The file %1 has changed on disk since it was loaded. "
-                      "Save your edits into it anyway?")
-                       .arg(DisplayName(state_->file())),
-                   tr("Save"));
+    questions.overwriteChanged = [ask, file] {
+        return ask([file] { return ChangedOnDiskQuestion(file); }, tr("Save"));
     };
     questions.saveWithoutBackup = [ask](const std::filesystem::path& backup,
-                                        const StateFileError& error) {
-        return ask(tr("The backup %1 could not be written.\n\n%2\n\n"
-                      "Save without a backup?")
-                       .arg(DisplayPath(backup), FailedStep(error)),
+                                        const Failure& failure) {
+        return ask([backup, failure] { return SaveWithoutBackupQuestion(backup, failure); },
                    tr("Save"));
     };
-    questions.overwriteGameChanges = [this, ask](const std::vector<std::uint32_t>& addresses) {
-        QStringList names;
-        for (const std::uint32_t address : addresses) {
-            const QString name = QString::fromStdString(FieldNameAt(address));
-            if (!names.contains(name)) {
-                names << name;
-            }
-        }
-        return ask(tr("The game has changed %1 since the editor read it, and your edits change "
-                      "it too. Write your edits over the game's values?")
-                       .arg(names.join(QStringLiteral(", "))),
-                   tr("Write"));
+    questions.overwriteGameChanges = [ask](const std::vector<std::uint32_t>& addresses) {
+        return ask([addresses] { return GameChangedQuestion(addresses); }, tr("Write"));
     };
     return questions;
 }
 
-void FrmEditor::rememberFolder(const std::filesystem::path& file) {
-    // Written only when it changes: each write rewrites the settings file.
-    const QString folder = QtFromPath(file.parent_path());
-    QSettings settings = EditorSettings();
-    if (settings.value(QLatin1String(kLastFolderKey)).toString() != folder) {
-        settings.setValue(QLatin1String(kLastFolderKey), folder);
-    }
-}
-
-namespace {
-
-// The port asked for last, offered by the next connect.
-constexpr auto kPortSetting = "retroarch/port";
-
-}  // namespace
-
 void FrmEditor::fileConnect() {
-    if (busy_) {
-        return;
-    }
-    QSettings settings = EditorSettings();
-    const int remembered = settings.value(kPortSetting, live::kDefaultPort).toInt();
-    const int port = prompts_->askRetroArchPort(
-        this, remembered > 0 && remembered <= 65535 ? remembered : live::kDefaultPort);
+    const int port = prompts_->askRetroArchPort(this, RememberedPort(live::kDefaultPort));
     if (port <= 0 || port > 65535) {
         return;
     }
-    if (settings.value(kPortSetting).toInt() != port) {
-        settings.setValue(kPortSetting, port);
-    }
+    RememberPort(port);
     connectLive(static_cast<std::uint16_t>(port));
 }
 
-bool FrmEditor::connectLive(std::uint16_t port) {
-    if (busy_) {
-        return false;
+void FrmEditor::connectLive(std::uint16_t port) {
+    if (busy()) {
+        whenDoneName_ = tr("RetroArch");
+        whenDone_ = [this, port] { connectLive(port); };
+        status_->showNote(tr("Connecting to RetroArch once the save under way has ended."));
+        announcer_->announce(status_->accessibleName());
+        return;
     }
-    auto session = std::make_unique<live::LiveSession>(port, liveTimeout_);
-    bool connected = false;
-    QString reason;
-    busy_ = true;
-    {
-        BusyCursor busy;
+    connecting_ = std::make_unique<live::LiveSession>(port, liveTimeout_);
+    live::LiveSession* session = connecting_.get();
+    BusyPointer::Set(true);
+    work_->start([this, session]() -> std::function<void()> {
+        QString reason;
         try {
             session->Connect();
-            connected = true;
-        } catch (const live::LiveError& error) {
+        } catch (const std::exception& error) {
             reason = QString::fromStdString(error.what());
         }
-    }
-    endBusy();
-    if (!connected) {
-        prompts_->showError(this,
-                            tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
-        return false;
-    }
-    // Filled as a loaded state fills the window; no file is written from now on.
-    adopt(std::move(session));
-    return true;
-}
-
-void FrmEditor::endBusy() {
-    busy_ = false;
-    if (std::exchange(closeWhenDone_, false)) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
+        return [this, reason] {
+            BusyPointer::Set(false);
+            std::unique_ptr<live::LiveSession> connected = std::move(connecting_);
+            if (!reason.isEmpty()) {
+                prompts_->showError(
+                    this, tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
+            } else {
+                // Filled as a loaded state fills the window; no file is
+                // written from now on.
+                adopt(std::move(connected));
+            }
+            afterWork(false);
+        };
+    });
 }
 
 void FrmEditor::closeEvent(QCloseEvent* event) {
-    // The game waits paused on a save in progress: the window closes after it.
-    if (busy_) {
+    // The outcome of a save under way is shown before the window goes: a
+    // save that fails keeps it open, with the edits.
+    if (busy()) {
         event->ignore();
         closeWhenDone_ = true;
+        status_->showNote(tr("Closing once the save under way has ended."));
         return;
     }
     QMainWindow::closeEvent(event);
 }
-
-namespace {
-
-// The local file a drag carries first, or nothing for anything else.
-QString FirstLocalFile(const QMimeData* mime) {
-    if (mime == nullptr || !mime->hasUrls() || mime->urls().isEmpty()) {
-        return {};
-    }
-    const QUrl url = mime->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// A dropped state is read, never taken: a source that honours a move would
-// delete the player's file.
-std::optional<Qt::DropAction> ReadingAction(Qt::DropActions offered) {
-    if (offered.testFlag(Qt::CopyAction)) {
-        return Qt::CopyAction;
-    }
-    if (offered.testFlag(Qt::LinkAction)) {
-        return Qt::LinkAction;
-    }
-    return std::nullopt;
-}
-
-// Accepts a drag or drop of a local file as a copy or a link; refuses
-// anything else. Returns the file accepted.
-QString AcceptAsReading(QDropEvent* event) {
-    const QString path = FirstLocalFile(event->mimeData());
-    const auto action = ReadingAction(event->possibleActions());
-    if (path.isEmpty() || !action) {
-        event->ignore();
-        return {};
-    }
-    event->setDropAction(*action);
-    event->accept();
-    return path;
-}
-
-}  // namespace
 
 void FrmEditor::dragEnterEvent(QDragEnterEvent* event) {
     AcceptAsReading(event);

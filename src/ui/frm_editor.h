@@ -1,21 +1,26 @@
 // The main window: a tab strip that picks one of the three party characters,
 // a panel with that character's fields and the party's money, and the File
-// commands that load a state and save it back in place.
+// commands. It builds the controls, binds each box to its field of the
+// edit document, shows what the document says, asks the questions a save
+// puts and shows its outcome; the document and the open state in the core
+// own the edits and every promise about a save.
 #pragma once
 
 #include <QHash>
 #include <QMainWindow>
-#include <QSettings>
 #include <QString>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <string_view>
 
+#include "state/edit_document.h"
+#include "state/field_rules.h"
 #include "state/open_state.h"
 #include "state/state_image.h"
-#include "ui/field_rules.h"
+#include "ui/editor_settings.h"
 #include "ui/user_prompts.h"
 
 class QAction;
@@ -24,14 +29,15 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 
+namespace tessaril::live {
+class LiveSession;
+}
+
 namespace tessaril::ui {
 
 class Announcer;
+class BackgroundWork;
 class StatusLine;
-
-// Where the editor keeps what it remembers between runs, whatever the
-// application object is named.
-QSettings EditorSettings();
 
 class FrmEditor : public QMainWindow {
     Q_OBJECT
@@ -42,37 +48,43 @@ public:
     ~FrmEditor() override;
 
     // Loads a state as File > Load does with that file picked. On failure
-    // the player is told why and nothing changes.
+    // the player is told why and nothing changes. While a save runs, the
+    // file is opened once it has ended well (false now).
     bool loadFile(const std::filesystem::path& path);
     // The same for a name that Qt gave (a dialog, a drop).
     bool loadFile(const QString& path);
 
-    // Reads the party from the game RetroArch runs, as File > "Connect to
-    // RetroArch…" does once the port is given; from then on Save writes into
-    // the game. On failure the player is told why and nothing changes.
-    bool connectLive(std::uint16_t port);
+    // Starts reading the party from the game RetroArch runs, as File >
+    // "Connect to RetroArch…" does once the port is given; from then on Save
+    // writes into the game. The window goes on answering meanwhile;
+    // workEnded() tells when it is done. On failure the player is told why
+    // and nothing changes.
+    void connectLive(std::uint16_t port);
     // Whether the open state is the running game rather than a file.
     bool isLive() const { return state_ != nullptr && state_->file().empty(); }
     // How long the game is waited for at each step of a connect or a save.
     void setLiveTimeout(std::chrono::milliseconds timeout) { liveTimeout_ = timeout; }
 
+    // Whether a save or a connect runs in the background.
+    bool busy() const;
+
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
     void ShowSelectedCharacter();
 
-    const StateImage& image() const { return image_; }
+    // The player's edits as the document holds them.
+    const StateImage& image() const { return document_.image(); }
+    const EditedFields& edited() const { return document_.edited(); }
     std::uint8_t currentSlot() const { return currentSlot_; }
     // The file last loaded, offered by the next File > Load and written by
     // File > Save; empty before the first load.
     const std::filesystem::path& currentFile() const { return currentFile_; }
 
-    // How long "Saved ..." stays in the status bar before the state's kind
-    // comes back.
-    static constexpr int kSavedMessageMs = 6000;
-    // The fields the player has edited since the state was read or saved.
-    const EditedFields& edited() const { return edited_; }
-
     void centreOnScreen();
+
+signals:
+    // A save or a connect ended, its outcome shown (a message answered).
+    void workEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,7 +98,7 @@ private:
     void buildControls();
     void buildStatusBar();
     void buildTabShortcuts();
-    void wireRules();
+    void bindFields();
 
     void fileLoad();
     void fileSave();
@@ -94,22 +106,21 @@ private:
     void showAbout();
     void selectTabBy(int step);
 
+    // The player changed the box of rule, or chose a class.
+    void typed(const FieldRule& rule);
+    // Sets a box's text as the document says it is, not as an edit.
+    void showField(const FieldRule& rule, const std::string& text);
+    QLineEdit* box(std::string_view control) const;
+
     // Makes state the one the window edits and shows it.
     void adopt(std::unique_ptr<OpenState> state);
-    // The questions a save of the open state may put to the player.
+    void showUnsaved();
+    // The questions a save asks from its thread, each asked here.
     SaveQuestions questions();
-    // Sets the money box from the image, as showing a state does.
-    void showMoney();
-    void rememberFolder(const std::filesystem::path& file);
-    // Notes the field of rule as edited by the player, unless the window is
-    // filling the fields itself.
-    void markEdited(const FieldRule& rule);
-    void endBusy();
-
-    void runRule(const FieldRule& rule);
-    void clampBox(QLineEdit* box, std::int32_t maximum);
-    CharRecord& record();
-    QLineEdit* box(std::string_view control) const;
+    void saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome);
+    // What the player asked for while a save or connect ran, done once it
+    // has ended; dropped, with a word, when a save failed.
+    void afterWork(bool failed);
 
     std::unique_ptr<UserPrompts> ownPrompts_;
     UserPrompts* prompts_;
@@ -117,28 +128,26 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* panel_ = nullptr;
     QComboBox* classList_ = nullptr;
-    QLineEdit* nameBox_ = nullptr;
-    QLineEdit* expBox_ = nullptr;
-    QLineEdit* moneyBox_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
     StatusLine* status_ = nullptr;
     Announcer* announcer_ = nullptr;  // what screen readers are told
+    BackgroundWork* work_ = nullptr;
 
     // What the window edits: a state file or the running game.
     std::unique_ptr<OpenState> state_;
-    StateImage image_;
-    EditedFields edited_;
+    std::unique_ptr<live::LiveSession> connecting_;  // while a connect runs
+    EditDocument document_;
     std::uint8_t currentSlot_ = 0;
     std::filesystem::path currentFile_;
     BackedUpFiles backedUp_;  // files whose .bak this run has made
-    // While the window fills the fields itself: what the rules store then
-    // is no edit of the player's.
+    // While the window sets the boxes itself: no edit of the player's.
     bool filling_ = false;
-    // While a load, connect or save waits: no other may start.
-    bool busy_ = false;
-    std::chrono::milliseconds liveTimeout_;  // live::kDefaultTimeout unless set
-    bool closeWhenDone_ = false;             // the player closed the window meanwhile
+    std::chrono::milliseconds liveTimeout_;
+    bool closeWhenDone_ = false;  // the player closed the window while work ran
+    // A file to open or a game to connect to, asked for while work ran.
+    std::function<void()> whenDone_;
+    QString whenDoneName_;  // what it opens, for the message when it is dropped
 };
 
 }  // namespace tessaril::ui

@@ -1,20 +1,30 @@
-// The texts of the window's messages for failures the core reports: each
-// names the step, the path that failed (the folder, a backup, a temporary
-// file or the state) and the system's reason, as the error carries them.
+// The texts of the window's messages and questions. A failure's message is
+// worded from the core's typed failure alone: the step, the path that
+// failed (the folder, a backup, a temporary file or the state), the
+// system's reason, and for the game what reached it.
 #pragma once
 
 #include <QString>
-#include <exception>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "state/failure.h"
 
 namespace tessaril::ui {
 
-// A state that could not be loaded, or saved ("loaded"/"saved" in doing).
-QString FileFailure(const std::filesystem::path& state, const std::exception& error,
-                    const QString& doing);
+// A state that could not be opened.
+QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
+// A save of state (empty: the running game) that failed.
+QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
 
 // One step of the file work that failed: "Could not rename /a/b.zs1.bak:
 // Is a directory", "Could not create a new file in /a: Permission denied".
-QString FailedStep(const std::exception& error);
+QString FailedStep(const Failure& failure);
+
+// The questions a save puts to the player.
+QString ChangedOnDiskQuestion(const std::filesystem::path& state);
+QString SaveWithoutBackupQuestion(const std::filesystem::path& backup, const Failure& failure);
+QString GameChangedQuestion(const std::vector<std::uint32_t>& addresses);
 
 }  // namespace tessaril::ui

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "state/open_state.h"
 #include "ui/path_text.h"
 
 namespace tessaril::ui {
@@ -33,36 +32,31 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     savedTimer_->setObjectName(QStringLiteral("tmrSavedMessage"));
     savedTimer_->setSingleShot(true);
     savedTimer_->setInterval(kSavedMessageMs);
-    connect(savedTimer_, &QTimer::timeout, this, [this] { showState(shown_); });
+    connect(savedTimer_, &QTimer::timeout, this, [this] { showOpen(); });
 }
 
-void StatusLine::showState(const OpenState* state) {
+void StatusLine::showState(const QString& kind, const std::filesystem::path& file) {
+    kind_ = kind;
+    file_ = file;
+    showOpen();
+}
+
+void StatusLine::showOpen() {
     savedTimer_->stop();
-    shown_ = state;
-    if (state == nullptr) {
-        setLine({}, {});
+    if (file_.empty()) {
+        setLine(kind_.isEmpty() ? QStringList() : QStringList{kind_}, {});
         setToolTip({});
         return;
     }
-    const QString kind = QString::fromStdString(state->kind());
-    if (state->file().empty()) {
-        setLine({kind}, {});
-        setToolTip({});
-        return;
-    }
-    setLine({QString(), kind.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + kind},
-            DisplayName(state->file()));
-    setToolTip(DisplayPath(state->file()));
+    setLine({QString(), kind_.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + kind_},
+            DisplayName(file_));
+    setToolTip(DisplayPath(file_));
 }
 
-void StatusLine::showSaved(const OpenState& state,
-                           const std::vector<std::filesystem::path>& backups) {
-    shown_ = &state;
+void StatusLine::showSaved(const std::vector<std::filesystem::path>& backups) {
     const QString time = LocalTimeText(QTime::currentTime());
-    if (state.file().empty()) {
-        setLine({QString::fromStdString(state.kind()) +
-                 tr(" \u2014 written into the game at %1").arg(time)},
-                {});
+    if (file_.empty()) {
+        setLine({kind_ + tr(" \u2014 written into the game at %1").arg(time)}, {});
         setToolTip({});
     } else {
         QStringList pieces{tr("Saved "), tr(" at %1").arg(time)};
@@ -70,14 +64,19 @@ void StatusLine::showSaved(const OpenState& state,
         for (const std::filesystem::path& backup : backups) {
             // A copy is the state's own name with ".bak" or ".bak2"... added.
             const QString name = DisplayName(backup);
-            const QString added = name.mid(DisplayName(state.file()).size());
+            const QString added = name.mid(DisplayName(file_).size());
             pieces.last() += added == bak ? tr("; the original is kept as ")
                                           : tr("; the version it replaced is kept as ");
             pieces << added;
         }
-        setLine(pieces, DisplayName(state.file()));
-        setToolTip(DisplayPath(state.file()));
+        setLine(pieces, DisplayName(file_));
+        setToolTip(DisplayPath(file_));
     }
+    savedTimer_->start();
+}
+
+void StatusLine::showNote(const QString& note) {
+    setLine({note}, {});
     savedTimer_->start();
 }
 

@@ -10,10 +10,6 @@
 
 class QTimer;
 
-namespace tessaril {
-class OpenState;
-}
-
 namespace tessaril::ui {
 
 class StatusLine : public QLabel {
@@ -23,10 +19,15 @@ public:
 
     explicit StatusLine(QWidget* parent);
 
-    // What is open; nothing when state is null.
-    void showState(const OpenState* state);
-    // After a save of state, with the copies it made.
-    void showSaved(const OpenState& state, const std::vector<std::filesystem::path>& backups);
+    // What is open: its kind ("ZSNES state (V143)", "Live: RetroArch 1.14.0
+    // — Tessaril") and its file (empty for the running game). Nothing is
+    // shown while kind and file are both empty.
+    void showState(const QString& kind, const std::filesystem::path& file);
+    // After a save, with the copies it made.
+    void showSaved(const std::vector<std::filesystem::path>& backups);
+    // A note for a few seconds ("A save is already under way…"), then what
+    // is open again.
+    void showNote(const QString& note);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -38,9 +39,12 @@ private:
     void setLine(const QStringList& pieces, const QString& name);
     void refresh();
 
+    void showOpen();
+
     QStringList pieces_;
     QString name_;
-    const OpenState* shown_ = nullptr;
+    QString kind_;
+    std::filesystem::path file_;
     QTimer* savedTimer_ = nullptr;
 };
 

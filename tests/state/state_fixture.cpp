@@ -1,5 +1,7 @@
 #include "state_fixture.h"
 
+#include "state/open_state.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -123,6 +125,11 @@ Bytes ReadFile(const std::filesystem::path& path) {
         throw std::runtime_error("cannot read " + path.string());
     }
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+StateImage ImageIn(const std::filesystem::path& path) {
+    BackedUpFiles none;
+    return OpenFile::Load(path, none)->image();
 }
 
 }  // namespace tessaril::fixture

@@ -63,4 +63,8 @@ private:
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadFile(const std::filesystem::path& path);
 
+// The regions a state file holds now, as the editor opens it (throws what
+// opening it throws).
+StateImage ImageIn(const std::filesystem::path& path);
+
 }  // namespace tessaril::fixture

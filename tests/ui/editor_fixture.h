@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -88,6 +89,24 @@ public:
         WriteStateFile(path, image, money);
         return path;
     }
+
+    // Waits for the save or connect under way to end, its outcome shown.
+    bool finishWork() {
+        if (!window.busy()) {
+            return true;
+        }
+        QSignalSpy ended(&window, &ui::FrmEditor::workEnded);
+        return ended.wait(kWorkBound);
+    }
+
+    // File > Save, and its outcome.
+    void save() {
+        action("mnuFileSave")->trigger();
+        QVERIFY2(finishWork(), "the save did not end");
+    }
+
+    // Only bounds a failure: a save ends long before on any machine.
+    static constexpr int kWorkBound = 60000;
 
     void loadThroughMenu(const QString& path) {
         prompts.nextPick = path;

@@ -13,7 +13,6 @@
 #include <QUrl>
 
 #include "editor_fixture.h"
-#include "state/state_file.h"
 #include "ui/user_prompts.h"
 
 using namespace tessaril;
@@ -92,7 +91,7 @@ void EverydayUseTest::saveIsAnnouncedForAWhileThenTheKindReturns() {
     auto* timer = f_->window.findChild<QTimer*>(QStringLiteral("tmrSavedMessage"));
     QVERIFY(timer != nullptr);
 
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     const QRegularExpression first(
         QStringLiteral("^Saved party\\.zs1 at \\S.*; the original is kept as party\\.zs1\\.bak$"));
     QVERIFY2(first.match(status()->text()).hasMatch(), qPrintable(status()->text()));
@@ -101,10 +100,10 @@ void EverydayUseTest::saveIsAnnouncedForAWhileThenTheKindReturns() {
     QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name),
              status()->text());
     QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), ui::FrmEditor::kSavedMessageMs);
+    QCOMPARE(timer->interval(), ui::StatusLine::kSavedMessageMs);
 
     // Later saves made no backup, so they do not claim one.
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QVERIFY2(QRegularExpression(QStringLiteral("^Saved party\\.zs1 at [^;]+$"))
                  .match(status()->text())
                  .hasMatch(),
@@ -118,11 +117,11 @@ void EverydayUseTest::failedSaveIsNeverAnnouncedAsSaved() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
     f_->loadThroughMenu(path);
     const QString stateLine = status()->text();
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QVERIFY(status()->text().startsWith(QStringLiteral("Saved")));
 
     QVERIFY(QFile::remove(path));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(status()->text(), stateLine);  // the earlier "Saved" is gone too
     QVERIFY(!f_->window.findChild<QTimer*>(QStringLiteral("tmrSavedMessage"))->isActive());
@@ -247,7 +246,7 @@ void EverydayUseTest::settingsAreWrittenOnlyWhenTheFolderChanges() {
         QVERIFY(settingsFile.setFileTime(before, QFileDevice::FileModificationTime));
     }
     f_->type("txtLuc", QStringLiteral("4"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     f_->loadThroughMenu(path);
     QCOMPARE(f_->prompts.errors, QStringList());
     settings.sync();

@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "editor_fixture.h"
-#include "state/state_file.h"
 #include "state_builder.h"
 #include "ui/frm_editor.h"
 
@@ -476,7 +475,7 @@ void FrmEditorTest::loadEditSaveWritesExactlyTheEditedBytes() {
     f_->type("txtHPR", QStringLiteral("500"));
     f_->control<QComboBox>("cboClass")->setCurrentIndex(5);
     f_->type("txtLuc", QStringLiteral("12.5"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QVERIFY(f_->prompts.errors.isEmpty());
 
     std::string expected = original;
@@ -503,7 +502,7 @@ void FrmEditorTest::loadEditSaveWritesExactlyTheEditedBytes() {
     // The fields keep their text; the money follows the file.
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("20"));
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("12"));
-    QCOMPARE(f_->window.image(), LoadState(path.toStdString()).image);
+    QCOMPARE(f_->window.image(), fixture::ImageIn(ui::PathFromQt(path)));
 }
 
 void FrmEditorTest::saveShortcutOnlyWorksAfterLoad() {
@@ -511,11 +510,13 @@ void FrmEditorTest::saveShortcutOnlyWorksAfterLoad() {
     QVERIFY(QTest::qWaitForWindowActive(&f_->window));
     const QString path = f_->stateFile(testing::CanonicalImage(), 100);
     QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     QVERIFY(f_->prompts.errors.isEmpty());
 
     f_->window.loadFile(path);
     f_->control("txtLuc")->setText(QStringLiteral("200"));
     QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     const std::string saved = testing::ReadAll(path);
     QCOMPARE(Byte(saved, kMoneyOffset), 200);
 }
@@ -524,7 +525,7 @@ void FrmEditorTest::dialogOffersTheCurrentFile() {
     const QString first = f_->stateFile(testing::CanonicalImage(), 1, "first.zs1");
     const QString second = f_->stateFile(testing::CanonicalImage(), 2, "second.zs2");
     f_->loadThroughMenu(first);
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     f_->loadThroughMenu(second);
     // The first time: home, as nothing is remembered and no emulator folder exists.
     QCOMPARE(f_->prompts.offeredFiles, QStringList({QDir::homePath(), first}));
@@ -578,7 +579,7 @@ void FrmEditorTest::failedSaveIsReportedAndKeepsEdits() {
     const StateImage edited = f_->window.image();
     QVERIFY(QFile::remove(path));
 
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(f_->prompts.errors[0].contains(QDir::toNativeSeparators(path)));
     QVERIFY(f_->prompts.errors[0].contains(
@@ -594,10 +595,10 @@ void FrmEditorTest::failedSaveIsReportedAndKeepsEdits() {
     // file now, so the editor asks first.
     testing::WriteStateFile(path, testing::CanonicalImage(), 10);
     f_->prompts.confirmAnswer = true;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(f_->prompts.questions.size(), 1);
-    QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 9);
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Str), 9);
 }
 
 void FrmEditorTest::aboutOpensAndClosesRepeatedly() {

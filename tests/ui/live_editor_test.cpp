@@ -64,6 +64,7 @@ private:
     void connectThroughMenu() {
         f_->prompts.nextPort = game_->port();
         f_->action("mnuFileConnect")->trigger();
+        QVERIFY2(f_->finishWork(), "the connect did not end");
     }
 
     std::unique_ptr<FakeRetroArch> game_;
@@ -102,6 +103,7 @@ void LiveEditorTest::connectFillsTheWindowAndSaveWritesIntoTheGame() {
     f_->type("txtStr", QStringLiteral("25"));
     f_->type("txtLuc", QStringLiteral("1300"));
     QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
 
     // Exactly the edited bytes changed in the game: Str of Player #2 and the
@@ -172,7 +174,7 @@ void LiveEditorTest::gameChangesToEditedValuesAreAskedAbout() {
     game_->setWram(FieldAddress(1, Field::HP), {0x90, 0x01});  // 400
 
     f_->prompts.confirmAnswer = false;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), 1);
     QVERIFY2(f_->prompts.questions[0].contains("The game has changed Player #1 Level"),
              qPrintable(f_->prompts.questions[0]));
@@ -181,7 +183,7 @@ void LiveEditorTest::gameChangesToEditedValuesAreAskedAbout() {
     QCOMPARE(game_->state(), FakeRetroArch::State::Playing);
 
     f_->prompts.confirmAnswer = true;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), 2);
     QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 30);
     // The healing was the game's alone and stays.
@@ -193,7 +195,7 @@ void LiveEditorTest::failedLiveSaveIsReportedAndKeepsEdits() {
     connectThroughMenu();
     f_->type("txtVit", QStringLiteral("20"));
     game_->setHardcore(true);
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains("RetroArch refused to write") &&
                  f_->prompts.errors[0].contains("hardcore"),
@@ -204,7 +206,7 @@ void LiveEditorTest::failedLiveSaveIsReportedAndKeepsEdits() {
 
     // Once hardcore mode is off, the same edits go in.
     game_->setHardcore(false);
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(game_->wram()[FieldAddress(1, Field::Vit)], 20);
 }
@@ -217,7 +219,7 @@ void LiveEditorTest::loadingAFileEndsLiveModeAndConnectingAgainRereads() {
     connectThroughMenu();
     QVERIFY(statusLine().startsWith(QStringLiteral("Live: RetroArch")));
     f_->type("txtLuck", QStringLiteral("4"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(game_->wram()[FieldAddress(1, Field::Luck)], 4);
     QCOMPARE(testing::ReadAll(path), original);
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
@@ -234,7 +236,7 @@ void LiveEditorTest::loadingAFileEndsLiveModeAndConnectingAgainRereads() {
     const std::vector<std::uint8_t> before = game_->wram();
     const std::size_t commands = game_->commands().size();
     f_->type("txtLuck", QStringLiteral("9"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QVERIFY(f_->prompts.errors.isEmpty());
     QCOMPARE(game_->wram(), before);
     QCOMPARE(game_->commands().size(), commands);
@@ -260,6 +262,7 @@ void LiveEditorTest::onlyTheFieldsThePlayerEditedAreWritten() {
     f_->control<QComboBox>("cboClass")->setCurrentIndex(3);
     f_->clickTab(0);  // shown again: the name and level rewritten once more
     QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
 
     std::vector<std::uint32_t> expected{0x2C24, 0x2C25};
@@ -275,7 +278,7 @@ void LiveEditorTest::anotherRomOfTheSameNameIsNotWrittenInto() {
     f_->type("txtLevel", QStringLiteral("30"));
     game_->setCrc32("0badf00d");  // RetroArch restarted with another ROM of the same name
     const std::vector<std::uint8_t> before = game_->wram();
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains(QStringLiteral("Nothing was written")),
              qPrintable(f_->prompts.errors[0]));
@@ -294,9 +297,9 @@ void LiveEditorTest::theWindowAnswersWhileASaveWaits() {
     QTimer::singleShot(0, &f_->window, [&] {
         ++ran;
         commandsMeanwhile = game_->commands().size();
-        f_->action("mnuFileSave")->trigger();  // ignored: a save is running
+        f_->save();  // ignored: a save is running
     });
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(ran, 1);
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY(commandsMeanwhile > 0);

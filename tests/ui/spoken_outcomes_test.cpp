@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 
 #include "editor_fixture.h"
-#include "ui/field_rules.h"
+#include "state/field_rules.h"
 #include "ui/frm_about.h"
 
 using namespace tessaril;
@@ -215,6 +215,7 @@ void SpokenOutcomesTest::saveIsSaidWithTheBackupTheFirstTime() {
     g_heard.clear();
 
     QTest::keyClick(str, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     QStringList said = Announcements();
     QCOMPARE(said.size(), 1);
     const QRegularExpression first(QStringLiteral(
@@ -222,6 +223,7 @@ void SpokenOutcomesTest::saveIsSaidWithTheBackupTheFirstTime() {
     QVERIFY2(first.match(said.constFirst()).hasMatch(), qPrintable(said.constFirst()));
 
     QTest::keyClick(str, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     said = Announcements();
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.constFirst().startsWith(QStringLiteral("Saved example.zst at ")),
@@ -232,6 +234,7 @@ void SpokenOutcomesTest::saveIsSaidWithTheBackupTheFirstTime() {
     QVERIFY(QFile::remove(f_->currentFile()));
     QVERIFY(QDir().mkdir(f_->currentFile()));
     QTest::keyClick(str, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f_->finishWork());
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(Announcements(), QStringList());
 }
@@ -260,7 +263,7 @@ void SpokenOutcomesTest::tabStripIsNamedAndDescribedByItsSelectedPlayer() {
 }
 
 void SpokenOutcomesTest::everyFieldIsSpokenByItsOwnName() {
-    for (const ui::FieldRule& rule : ui::kFieldRules) {
+    for (const FieldRule& rule : kFieldRules) {
         const QByteArray control(rule.control.data(), qsizetype(rule.control.size()));
         QCOMPARE(SpokenName(f_->control<QWidget>(control.constData())),
                  QString::fromLatin1(rule.accessibleName.data(), rule.accessibleName.size()));

@@ -16,7 +16,6 @@
 #include "editor_fixture.h"
 #include "state/file_access.h"
 #include "state/file_safety.h"
-#include "state/state_file.h"
 #include "state_fixture.h"
 #include "ui/command_line.h"
 
@@ -110,12 +109,12 @@ void StateSafetyTest::unchangedFileIsSavedWithoutAQuestion() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
     f_->loadThroughMenu(path);
     f_->type("txtLuc", QStringLiteral("11"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     f_->type("txtLuc", QStringLiteral("12"));
-    f_->action("mnuFileSave")->trigger();  // our own save is no change on disk
+    f_->save();  // our own save is no change on disk
     QVERIFY(f_->prompts.questions.isEmpty());
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(LoadState(path.toStdString()).image.Money(), 12);
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 12);
 }
 
 void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
@@ -129,7 +128,7 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     Overwrite(path, replaced);
 
     f_->prompts.confirmAnswer = false;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), 1);
     QCOMPARE(f_->prompts.questions[0],
              QStringLiteral("The file a.zs1 has changed on disk since it was loaded. "
@@ -140,11 +139,11 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("3"));
 
     f_->prompts.confirmAnswer = true;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), 2);
     QVERIFY(f_->prompts.errors.isEmpty());
     QCOMPARE(QFileInfo(path).size(), qint64(fixture::kRealisticSize));
-    QCOMPARE(LoadState(path.toStdString()).image.records[0].Get(Field::Str), 3);
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Str), 3);
     // The version replaced was not the one loaded: kept beside where the
     // run's .bak goes, never over an older .bak (which may hold the original).
     QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")), replaced);
@@ -154,7 +153,7 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
                  .endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
              qPrintable(f_->control<QLabel>("lblStatus")->accessibleName()));
 
-    f_->action("mnuFileSave")->trigger();  // written by us: no question now
+    f_->save();  // written by us: no question now
     QCOMPARE(f_->prompts.questions.size(), 2);
 }
 
@@ -193,7 +192,7 @@ void StateSafetyTest::changesOnDiskAreSeen() {
         }
     }
     const std::string onDisk = testing::ReadAll(path);
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), asks ? 1 : 0);
     if (asks) {
         QCOMPARE(testing::ReadAll(path), onDisk);  // answered No: nothing written
@@ -208,14 +207,14 @@ void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
 
     f_->loadThroughMenu(path);
     f_->type("txtLuc", QStringLiteral("20"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(testing::ReadAll(backup), original);
 
     // Later saves in the same run keep the first backup.
     f_->type("txtLuc", QStringLiteral("30"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(testing::ReadAll(backup), original);
-    QCOMPARE(LoadState(path.toStdString()).image.Money(), 30);
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 30);
     QVERIFY(f_->prompts.questions.isEmpty());
 }
 
@@ -227,7 +226,7 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     f_->type("txtLuc", QStringLiteral("99"));
 
     f_->prompts.confirmAnswer = false;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.questions.size(), 1);
     // The step that failed, its file and the system's reason.
     const QString bak = QDir::toNativeSeparators(path + ".bak");
@@ -239,8 +238,8 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("99"));
 
     f_->prompts.confirmAnswer = true;
-    f_->action("mnuFileSave")->trigger();
-    QCOMPARE(LoadState(path.toStdString()).image.Money(), 99);
+    f_->save();
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 99);
     QVERIFY(f_->prompts.errors.isEmpty());
 }
 
@@ -252,7 +251,7 @@ void StateSafetyTest::folderThatTakesNoNewFileIsBlamed() {
     f_->type("txtLuc", QStringLiteral("99"));
     file_access::testing::InjectFault(file_access::testing::Fault::CreateFails);
     f_->prompts.confirmAnswer = false;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     file_access::testing::ClearFaults();
     QCOMPARE(f_->prompts.questions.size(), 1);
     QCOMPARE(
@@ -273,7 +272,7 @@ void StateSafetyTest::backupCutShortByAFullDiskLeavesNothing() {
 
     file_access::testing::InjectFault(file_access::testing::Fault::DiskFull, 131072);
     f_->prompts.confirmAnswer = false;
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     file_access::testing::ClearFaults();
 
     QCOMPARE(f_->prompts.questions.size(), 1);
@@ -362,13 +361,13 @@ void StateSafetyTest::nonUtf8FileNameFromTheCommandLineIsOpenedAndShown() {
 
     // Saved under the same bytes, not under a name made from the shown text.
     f_->type("txtLuc", QStringLiteral("1234"));
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QVERIFY(f_->prompts.errors.isEmpty());
-    QCOMPARE(LoadState(path).image.Money(), 1234);
+    QCOMPARE(fixture::ImageIn(path).Money(), 1234);
 
     // A message about it shows the name with the replacement character.
     std::filesystem::remove(path);
-    f_->action("mnuFileSave")->trigger();
+    f_->save();
     QCOMPARE(f_->prompts.errors.size(), 1);
     QVERIFY2(f_->prompts.errors[0].contains(shown), qPrintable(f_->prompts.errors[0]));
     QVERIFY(f_->prompts.errors[0].contains(

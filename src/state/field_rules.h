@@ -1,6 +1,7 @@
-// One row per edit control of the character panel: what its rule clamps to,
-// which record field it stores into, and which copy it keeps in step. The
-// rows stand in the order in which a character is shown.
+// One row per field the player edits, named after the box that shows it:
+// what its rule clamps to, which record field it stores into, which copy it
+// keeps in step, and what a screen reader calls it. The rows stand in the
+// order in which a character is shown.
 #pragma once
 
 #include <array>
@@ -11,14 +12,14 @@
 #include "convert/experience.h"
 #include "state/state_image.h"
 
-namespace tessaril::ui {
+namespace tessaril {
 
 enum class RuleKind {
     Numeric,     // clamp, then store the rounded number
     Experience,  // clamp, then split into ExpHigh/ExpLow
     Name,        // store the name field
     Class,       // store the selected entry's number
-    Money,       // clamp only; the money is saved from the box's text
+    Money,       // clamp, then keep the rounded number as the party's money
 };
 
 struct FieldRule {
@@ -56,8 +57,18 @@ inline constexpr std::array<FieldRule, 23> kFieldRules{{
     {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt, "Luc"},
 }};
 
+// The rule of the box named control; nullptr for none.
+constexpr const FieldRule* RuleOf(std::string_view control) {
+    for (const FieldRule& rule : kFieldRules) {
+        if (rule.control == control) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 // The six classes; an entry's number is the digit in front of its hyphen.
 inline constexpr std::array<std::string_view, 6> kClassEntries{
     "0-Fighter", "1-Grappler", "2-Thief", "3-Magician", "4-Cleric", "5-Amazoness"};
 
-}  // namespace tessaril::ui
+}  // namespace tessaril

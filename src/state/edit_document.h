@@ -1,0 +1,106 @@
+// The player's edits: the working copy of the three regions, the party's
+// money as a number, and which fields the player edited. Every value the
+// player types goes in through one call that applies the field's rule and
+// says what the box shows and what a screen reader is told; the window only
+// shows what the document says. A save takes a snapshot of the edits and,
+// once it has written them, hands it back: fields edited meanwhile stay
+// edited for the next save.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/field_rules.h"
+#include "state/open_state.h"
+#include "state/state_image.h"
+
+namespace tessaril {
+
+// What a box shows after its rule ran, and what a screen reader is told
+// (empty: nothing, the box says its new text itself).
+struct FieldText {
+    std::string text;
+    std::string announcement;
+    friend bool operator==(const FieldText&, const FieldText&) = default;
+};
+
+// One box of a character being shown: its rule and its text ("" for the class
+// list with no entry selected, else the entry's text).
+struct ShownField {
+    const FieldRule* rule = nullptr;
+    std::string text;
+};
+
+class EditDocument {
+public:
+    // Counts the player's edits of one field: a save clears the mark of a
+    // field only when nobody edited it again while the save ran.
+    using Generations = std::vector<std::uint64_t>;
+
+    struct Snapshot {
+        Edits edits;
+        Generations generations;
+    };
+
+    EditDocument() { Reset({}); }
+
+    // A state newly read: its regions become the working copy, nothing is
+    // edited, and the money is brought into its range as its box would.
+    void Reset(const StateImage& image);
+
+    // The fields of the character in slot (0..2), in showing order, the
+    // money's box left out. Showing runs each box's rule on the shown text,
+    // so a value out of range is brought into range in the working copy as
+    // well; that is no edit of the player's.
+    std::vector<ShownField> Show(std::size_t slot);
+
+    // The player typed text into the box of rule (not the class list), with
+    // the character of slot shown: the rule clamps it, cuts it at a zero
+    // character, stores it, and marks the field edited. Names are Latin-1,
+    // one byte per character; every other box holds a number's text.
+    FieldText Type(std::size_t slot, const FieldRule& rule, std::string_view text);
+    // The player chose the class entry (0..5) for the character of slot.
+    void ChooseClass(std::size_t slot, int entry);
+
+    // What the money's box shows since the last Reset or Type.
+    const std::string& moneyText() const { return moneyText_; }
+
+    const StateImage& image() const { return image_; }
+    std::uint32_t money() const { return money_; }
+    const EditedFields& edited() const { return edited_; }
+    // Whether the player edited anything that no save has written yet.
+    bool unsaved() const { return !edited_.Empty(); }
+
+    // The edits as they are now, for a save.
+    Snapshot TakeSnapshot() const;
+    // The save of snapshot wrote it: the fields it wrote are no longer
+    // edited, unless the player edited them again since it was taken.
+    void Saved(const Snapshot& snapshot);
+
+private:
+    // One counter per name, per record field and for the money.
+    static constexpr std::size_t kPerSlot = kRecordLayout.size() + 1;
+    static constexpr std::size_t kKeys = kSlotCount * kPerSlot + 1;
+    static constexpr std::size_t NameKey(std::size_t slot) { return slot * kPerSlot; }
+    static constexpr std::size_t FieldKey(std::size_t slot, Field field) {
+        return slot * kPerSlot + 1 + static_cast<std::size_t>(field);
+    }
+    static constexpr std::size_t kMoneyKey = kSlotCount * kPerSlot;
+
+    // Runs rule on text for slot: stores what it means and returns the text
+    // the box shows after it.
+    std::string Apply(std::size_t slot, const FieldRule& rule, std::string_view text);
+    void Mark(std::size_t slot, const FieldRule& rule);
+
+    StateImage image_;
+    std::uint32_t money_ = 0;
+    std::string moneyText_;
+    EditedFields edited_;
+    Generations generations_ = Generations(kKeys, 0);
+};
+
+}  // namespace tessaril

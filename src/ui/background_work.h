@@ -1,0 +1,53 @@
+// Work that must not run on the window's thread: a save, or talking to the
+// running game. One job at a time runs on a thread of its own, so that a
+// dialog, a repaint or a keystroke never stalls or reenters it; its
+// questions are asked on the window's thread while it waits, and what it
+// found comes back there.
+#pragma once
+
+#include <QObject>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tessaril::ui {
+
+class BackgroundWork : public QObject {
+    Q_OBJECT
+public:
+    explicit BackgroundWork(QObject* parent = nullptr);
+    // Answers every open question No and waits for the job to end.
+    ~BackgroundWork() override;
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    // Whether a job runs (or its result has not been handed over yet).
+    bool running() const { return running_; }
+
+    // Runs job on a thread of its own (only while none runs). The function it
+    // returns runs on this object's thread once the job has ended.
+    void start(std::function<std::function<void()>()> job);
+
+    // For the job, on its thread: runs question on this object's thread and
+    // waits for its answer. No (false) when this object goes away first.
+    bool ask(std::function<bool()> question);
+
+signals:
+    // A job's result was handed over.
+    void finished();
+
+private:
+    struct Pending;
+
+    std::thread thread_;
+    bool running_ = false;
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    std::vector<std::shared_ptr<Pending>> pending_;
+    bool closing_ = false;
+};
+
+}  // namespace tessaril::ui
