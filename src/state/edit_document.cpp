@@ -184,8 +184,16 @@ void EditDocument::Saved(const Snapshot& snapshot) {
             }
         }
     }
-    if (wrote.HasMoney() && unchanged(kMoneyKey)) {
-        edited_.ClearMoney();
+    if (unchanged(kMoneyKey)) {
+        if (wrote.HasMoney()) {
+            edited_.ClearMoney();
+        }
+        // Untouched since: the image's money and its box show what was saved.
+        const std::uint32_t saved = snapshot.edits.money;
+        image_.moneyLow = static_cast<std::int16_t>(saved & 0xFFFF);
+        image_.moneyHigh = static_cast<std::uint8_t>((saved >> 16) & 0xFF);
+        moneyText_ = DecimalText(saved);
+        money_ = saved;
     }
 }
 

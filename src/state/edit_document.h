@@ -69,6 +69,8 @@ public:
     // What the money's box shows since the last Reset or Type.
     const std::string& moneyText() const { return moneyText_; }
 
+    // The regions as the player has them; the money's bytes are the money as
+    // read or last saved (the money itself is money()).
     const StateImage& image() const { return image_; }
     std::uint32_t money() const { return money_; }
     const EditedFields& edited() const { return edited_; }
@@ -78,7 +80,9 @@ public:
     // The edits as they are now, for a save.
     Snapshot TakeSnapshot() const;
     // The save of snapshot wrote it: the fields it wrote are no longer
-    // edited, unless the player edited them again since it was taken.
+    // edited, unless the player edited them again since it was taken; the
+    // money, when untouched since, is what was saved (its box shows "12" for
+    // a saved "12.5").
     void Saved(const Snapshot& snapshot);
 
 private:

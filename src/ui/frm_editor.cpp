@@ -465,6 +465,9 @@ void FrmEditor::saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutc
     switch (outcome.result) {
         case SaveOutcome::Result::Saved:
             document_.Saved(snapshot);
+            if (box("txtLuc")->text().toStdString() != document_.moneyText()) {
+                showField(*RuleOf("txtLuc"), document_.moneyText());
+            }
             showUnsaved();
             status_->showSaved(outcome.backups);
             // A status bar is not read out by itself: tell screen readers.

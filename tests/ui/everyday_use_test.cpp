@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "editor_fixture.h"
+#include "ui/status_line.h"
 #include "ui/user_prompts.h"
 
 using namespace tessaril;

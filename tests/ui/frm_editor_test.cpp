@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include "editor_fixture.h"
@@ -82,7 +83,8 @@ void FrmEditorTest::cleanup() {
 }
 
 void FrmEditorTest::startsEmptyAndDisabled() {
-    QCOMPARE(f_->window.windowTitle(), QStringLiteral("Tessaril Editor v1.0"));
+    // The caption the window manager shows: no unsaved edits yet.
+    QCOMPARE(f_->window.windowHandle()->title(), QStringLiteral("Tessaril Editor v1.0"));
     QVERIFY(!f_->control<QWidget>("picOptions")->isEnabled());
     QVERIFY(!f_->action("mnuFileSave")->isEnabled());
     QVERIFY(f_->action("mnuFileLoad")->isEnabled());

@@ -1,0 +1,215 @@
+// The player's edits without a window: what a typed text becomes, what
+// showing a character rewrites by itself, and which edits a save leaves
+// unsaved.
+#include "state/edit_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state_fixture.h"
+
+namespace tessaril {
+namespace {
+
+const FieldRule& Rule(std::string_view control) {
+    const FieldRule* rule = RuleOf(control);
+    if (rule == nullptr) {
+        throw std::invalid_argument(std::string(control));
+    }
+    return *rule;
+}
+
+// Every shown field in range, so that showing changes nothing by itself.
+StateImage Party() {
+    StateImage image = fixture::RandomImage(11);
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        CharRecord& record = image.records[slot];
+        for (const FieldRule& rule : kFieldRules) {
+            if (rule.field) {
+                record.Set(*rule.field, 3 + static_cast<std::int32_t>(slot));
+            }
+            if (rule.copy) {
+                record.Set(*rule.copy, 3 + static_cast<std::int32_t>(slot));
+            }
+        }
+        record.Set(Field::ExpHigh, 0);
+        record.Set(Field::ExpLow, 1000);
+        image.names[slot] = NameFieldFromText("Aria");
+    }
+    image.moneyLow = 1234;
+    image.moneyHigh = 0;
+    return image;
+}
+
+struct Typed {
+    const char* control;
+    std::string text;
+    const char* shown;
+    Field field;  // the field that holds the stored number
+    std::int32_t stored;
+    const char* said;
+};
+
+TEST(EditDocumentTest, ATypedTextIsClampedStoredAndToldWhenItWasBroughtIntoRange) {
+    const std::vector<Typed> cases = {
+        {"txtStr", "4", "4", Field::Str, 4, ""},
+        {"txtStr", "40", "32", Field::Str, 32, "Str became 32, the most it can be."},
+        {"txtHPL", "-5", "0", Field::HP, 0, "HP current became 0, the least it can be."},
+        {"txtHPL", "-", "-", Field::HP, 0, ""},
+        {"txtStr", "12.5", "12.5", Field::Str, 12, ""},
+        {"txtStr", "13.5", "13.5", Field::Str, 14, ""},
+        {"txtStr", "&H20", "&H20", Field::Str, 32, ""},
+        {"txtStr", "&H21", "32", Field::Str, 32, "Str became 32, the most it can be."},
+        {"txtDefL", "&HFFFF", "0", Field::DefL, 0, "Defense left became 0, the least it can be."},
+        {"txtEvdRateL", "256", "255", Field::EvdRateL, 255,
+         "Evd Rate left became 255, the most it can be."},
+        {"txtLevel", "99", "98", Field::Level, 98, "Level became 98, the most it can be."},
+        {"txtHPL", "999.4", "999", Field::HP, 999, "HP current became 999, the most it can be."},
+        {"txtStr", "abc", "abc", Field::Str, 0, ""},
+        {"txtStr", std::string("25\0" "9", 4), "25", Field::Str, 25, ""},
+    };
+    for (const Typed& c : cases) {
+        EditDocument document;
+        document.Reset(Party());
+        const FieldText result = document.Type(1, Rule(c.control), c.text);
+        EXPECT_EQ(result.text, c.shown) << c.control << " " << c.text;
+        EXPECT_EQ(result.announcement, c.said) << c.control << " " << c.text;
+        EXPECT_EQ(document.image().records[1].Get(c.field), c.stored) << c.control << " " << c.text;
+        EXPECT_TRUE(document.edited().HasField(1, c.field));
+        EXPECT_EQ(document.image().records[0], Party().records[0]) << "another player's record";
+        EXPECT_EQ(document.image().records[2], Party().records[2]) << "another player's record";
+    }
+}
+
+TEST(EditDocumentTest, RulesThatStoreMoreThanANumber) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtHPR"), "500");
+    EXPECT_EQ(document.image().records[0].Get(Field::HPMax), 500);
+    EXPECT_EQ(document.image().records[0].Get(Field::HPMaxCopy), 500);
+    document.Type(0, Rule("txtHPL"), "20");
+    EXPECT_EQ(document.image().records[0].Get(Field::HPMaxCopy), 500);
+
+    document.Type(0, Rule("txtExp"), "123457");
+    EXPECT_EQ(document.image().records[0].Get(Field::ExpHigh), 2);
+    EXPECT_EQ(document.image().records[0].Get(Field::ExpLow), 23457);
+    EXPECT_EQ(document.Type(0, Rule("txtExp"), "100000000").text, "99999999");
+
+    const FieldText name = document.Type(2, Rule("txtName"), "Zed");
+    EXPECT_EQ(name.text, "Zed");
+    EXPECT_EQ(name.announcement, "");
+    EXPECT_EQ(document.image().names[2], NameFieldFromText("Zed"));
+
+    document.ChooseClass(1, 5);
+    EXPECT_EQ(document.image().records[1].Get(Field::Class), 5);
+    EXPECT_TRUE(document.edited().HasField(1, Field::Class));
+    document.ChooseClass(2, -1);  // no entry: the byte stays
+    EXPECT_EQ(document.image().records[2].Get(Field::Class), Party().records[2].Get(Field::Class));
+    EXPECT_FALSE(document.edited().HasField(2, Field::Class));
+}
+
+TEST(EditDocumentTest, TheMoneyIsANumberInItsRangeAndItsBoxKeepsWhatWasTyped) {
+    StateImage image = Party();
+    image.moneyLow = -1;  // FF FF FF: 16,777,215
+    image.moneyHigh = 0xFF;
+    EditDocument document;
+    document.Reset(image);
+    EXPECT_EQ(document.moneyText(), "9999999");
+    EXPECT_EQ(document.money(), 9999999u);
+    EXPECT_FALSE(document.unsaved()) << "brought into range by showing, not by the player";
+
+    EXPECT_EQ(document.Type(0, Rule("txtLuc"), "12.5").text, "12.5");
+    EXPECT_EQ(document.money(), 12u);
+    EXPECT_TRUE(document.edited().HasMoney());
+    EXPECT_EQ(document.Type(0, Rule("txtLuc"), "-3").announcement,
+              "Luc became 0, the least it can be.");
+    EXPECT_EQ(document.money(), 0u);
+}
+
+// Showing a character brings its values into the editor's ranges (and a
+// short name into the form the rule writes); none of that is the player's.
+TEST(EditDocumentTest, ShowingACharacterNormalisesItWithoutMarkingAnEdit) {
+    StateImage image = Party();
+    image.records[1].Set(Field::Level, 120);
+    image.records[1].Set(Field::Class, 7);
+    image.names[1] = NameField{0x42, 0, 0x6F, 0, 0x62, 0, 0, 0, 0, 0, 0, 0};  // "Bob"
+    EditDocument document;
+    document.Reset(image);
+
+    std::map<std::string_view, std::string> shown;
+    for (const ShownField& field : document.Show(1)) {
+        shown[field.rule->control] = field.text;
+    }
+    EXPECT_EQ(shown.size(), kFieldRules.size() - 1) << "every box but the money's";
+    EXPECT_EQ(shown["txtLevel"], "98");
+    EXPECT_EQ(shown["txtName"], "Bob");
+    EXPECT_EQ(shown["cboClass"], "") << "a byte with no entry selects none";
+    EXPECT_EQ(shown["txtStr"], "4");
+    EXPECT_EQ(document.image().records[1].Get(Field::Level), 98);
+    EXPECT_EQ(document.image().records[1].Get(Field::Class), 7);
+    EXPECT_EQ(document.image().names[1], NameFieldFromText("Bob"));
+    EXPECT_FALSE(document.unsaved());
+    EXPECT_TRUE(document.edited().Empty());
+}
+
+// A save takes the edits as they are when it starts; what the player types
+// while it runs stays edited for the next one, even in the same field.
+TEST(EditDocumentTest, ASaveClearsOnlyTheEditsItWrote) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtLevel"), "77");
+    document.Type(1, Rule("txtStr"), "9");
+    const EditDocument::Snapshot snapshot = document.TakeSnapshot();
+    EXPECT_TRUE(snapshot.edits.edited.HasField(0, Field::Level));
+    EXPECT_EQ(snapshot.edits.image.records[0].Get(Field::Level), 77);
+
+    // Meanwhile: a new field, and one the save is writing.
+    document.Type(0, Rule("txtHPL"), "500");
+    document.Type(1, Rule("txtStr"), "10");
+    document.Saved(snapshot);
+
+    EXPECT_FALSE(document.edited().HasField(0, Field::Level));
+    EXPECT_TRUE(document.edited().HasField(0, Field::HP));
+    EXPECT_TRUE(document.edited().HasField(1, Field::Str));
+    EXPECT_EQ(document.image().records[1].Get(Field::Str), 10);
+    EXPECT_TRUE(document.unsaved());
+
+    document.Saved(document.TakeSnapshot());
+    EXPECT_FALSE(document.unsaved());
+}
+
+// Typed back to the value it had: still the player's edit, written by the
+// next save whatever the state holds by then.
+TEST(EditDocumentTest, AFieldTypedBackToItsValueStaysEditedUntilSaved) {
+    EditDocument document;
+    document.Reset(Party());
+    const std::int32_t level = Party().records[0].Get(Field::Level);
+    document.Type(0, Rule("txtLevel"), "77");
+    document.Type(0, Rule("txtLevel"), std::to_string(level));
+    EXPECT_TRUE(document.edited().HasField(0, Field::Level));
+    EXPECT_TRUE(document.TakeSnapshot().edits.edited.HasField(0, Field::Level));
+}
+
+TEST(EditDocumentTest, TheMoneyBoxShowsWhatWasSavedUnlessTypedInMeanwhile) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtLuc"), "12.5");
+    const EditDocument::Snapshot first = document.TakeSnapshot();
+    EXPECT_EQ(first.edits.money, 12u);
+    document.Saved(first);
+    EXPECT_EQ(document.moneyText(), "12");
+    EXPECT_EQ(document.image().Money(), 12);
+
+    document.Type(0, Rule("txtLuc"), "40");
+    const EditDocument::Snapshot second = document.TakeSnapshot();
+    document.Type(0, Rule("txtLuc"), "41.5");
+    document.Saved(second);
+    EXPECT_EQ(document.moneyText(), "41.5");
+    EXPECT_EQ(document.money(), 42u);
+    EXPECT_TRUE(document.edited().HasMoney());
+}
+
+}  // namespace
+}  // namespace tessaril
