@@ -498,7 +498,7 @@ void FrmEditor::afterWork(bool failed) {
     const bool close = std::exchange(closeWhenDone_, false);
     if (!failed) {
         if (close) {
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            this->close();
         } else if (next) {
             next();
         }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ui/user_prompts.h"
 
@@ -19,6 +20,9 @@ public:
     void showError(QWidget*, const QString& text) override { errors << text; }
     bool confirm(QWidget*, const QString& text, const QString&) override {
         questions << text;
+        if (whileAsked) {
+            whileAsked();
+        }
         return confirmAnswer;
     }
 
@@ -29,6 +33,8 @@ public:
 
     QString nextPick;  // what the open-file dialog returns; empty = Cancel
     bool confirmAnswer = false;
+    // Runs while a question is open, before it is answered: the world moving on.
+    std::function<void()> whileAsked;
     int nextPort = 0;  // what the port question returns; 0 = Cancel
     QList<int> offeredPorts;
     QStringList offeredFiles;     // where the dialog started: a file or a folder

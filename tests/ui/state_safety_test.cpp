@@ -82,6 +82,11 @@ private slots:
 
     void unchangedFileIsSavedWithoutAQuestion();
     void fileReplacedOnDiskAsksFirst();
+    void versionWrittenWhileAQuestionIsOpenIsAskedAboutAndKept();
+    void newerStateWrittenWhileSavingWithoutABackupIsAskedAbout();
+    void editsMadeWhileASaveRunsStayForTheNextSave();
+    void fileOpenedWhileASaveRunsOpensAfterIt();
+    void closingWhileASaveRunsWaitsAndAFailureKeepsTheWindow();
     void changesOnDiskAreSeen_data();
     void changesOnDiskAreSeen();
     void firstSaveKeepsABackupOfTheFileAsItWas();
@@ -155,6 +160,149 @@ void StateSafetyTest::fileReplacedOnDiskAsksFirst() {
 
     f_->save();  // written by us: no question now
     QCOMPARE(f_->prompts.questions.size(), 2);
+}
+
+// The emulator writes version 2, the player saves and is asked; while the
+// question is open the emulator writes version 3. Yes was said to version
+// 2: version 3 is asked about in its turn and kept as the copy.
+void StateSafetyTest::versionWrittenWhileAQuestionIsOpenIsAskedAboutAndKept() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("11"));
+    const fixture::Bytes second = fixture::StateBuilder(7).bytes();
+    const fixture::Bytes third = fixture::StateBuilder(8).bytes();
+    Overwrite(path, std::string(second.begin(), second.end()));
+    f_->prompts.confirmAnswer = true;
+    f_->prompts.whileAsked = [&] {
+        if (f_->prompts.questions.size() == 1) {
+            Overwrite(path, std::string(third.begin(), third.end()));
+        }
+    };
+    f_->save();
+    const QString changed = QStringLiteral(
+        "The file a.zs1 has changed on disk since it was loaded. Save your edits into it anyway?");
+    QCOMPARE(f_->prompts.questions, QStringList({changed, changed}));
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")),
+             std::string(third.begin(), third.end()));
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level), 11);
+    const QString status = f_->control<QLabel>("lblStatus")->accessibleName();
+    QVERIFY2(status.endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
+             qPrintable(status));
+    QVERIFY(!f_->window.isWindowModified());
+}
+
+// "Save without a backup?" was said of the version loaded; a newer state
+// written while it was open is asked about and copied, not replaced unseen.
+void StateSafetyTest::newerStateWrittenWhileSavingWithoutABackupIsAskedAbout() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    QVERIFY(QDir().mkdir(path + QStringLiteral(".bak")));
+    f_->loadThroughMenu(path);
+    f_->type("txtLuc", QStringLiteral("99"));
+    const fixture::Bytes newer = fixture::StateBuilder(7).bytes();
+    f_->prompts.confirmAnswer = true;
+    f_->prompts.whileAsked = [&] {
+        if (f_->prompts.questions.size() == 1) {
+            Overwrite(path, std::string(newer.begin(), newer.end()));
+        }
+    };
+    f_->save();
+    QCOMPARE(f_->prompts.questions.size(), 2);
+    QVERIFY2(f_->prompts.questions[0].startsWith(QStringLiteral("The backup ")),
+             qPrintable(f_->prompts.questions[0]));
+    QVERIFY2(f_->prompts.questions[1].contains(QStringLiteral("has changed on disk")),
+             qPrintable(f_->prompts.questions[1]));
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")),
+             std::string(newer.begin(), newer.end()));
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 99);
+}
+
+// A save takes the edits as they are when it starts. Typed while it runs
+// (here: while its question is open): shown as unsaved, written next time.
+void StateSafetyTest::editsMadeWhileASaveRunsStayForTheNextSave() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    const std::int32_t level = f_->record(1).Get(Field::Level);
+    f_->type("txtStr", QStringLiteral("3"));
+    QVERIFY(f_->window.isWindowModified());
+    std::filesystem::last_write_time(
+        ui::PathFromQt(path),
+        std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    f_->prompts.confirmAnswer = true;
+    f_->prompts.whileAsked = [&] {
+        f_->type("txtLevel", QStringLiteral("44"));
+        f_->action("mnuFileSave")->trigger();  // a second save is not started
+    };
+    f_->save();
+    f_->prompts.whileAsked = nullptr;
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    const StateImage saved = fixture::ImageIn(ui::PathFromQt(path));
+    QCOMPARE(saved.records[0].Get(Field::Str), 3);
+    QCOMPARE(saved.records[0].Get(Field::Level), level);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("44"));
+    QVERIFY(f_->window.edited().HasField(0, Field::Level));
+    QVERIFY(!f_->window.edited().HasField(0, Field::Str));
+    QVERIFY(f_->window.isWindowModified());
+
+    f_->save();
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level), 44);
+    QVERIFY(!f_->window.isWindowModified());
+    QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+void StateSafetyTest::fileOpenedWhileASaveRunsOpensAfterIt() {
+    const QString first = f_->stateFile(testing::CanonicalImage(), 10, "first.zs1");
+    StateImage other = testing::CanonicalImage();
+    other.records[0].Set(Field::Str, 2);
+    const QString second = f_->stateFile(other, 20, "second.zs1");
+    f_->loadThroughMenu(first);
+    f_->type("txtStr", QStringLiteral("3"));
+    std::filesystem::last_write_time(
+        ui::PathFromQt(first),
+        std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    f_->prompts.confirmAnswer = true;
+    QString note;
+    f_->prompts.whileAsked = [&] {
+        f_->loadThroughMenu(second);
+        note = f_->control<QLabel>("lblStatus")->accessibleName();
+    };
+    f_->save();
+    QCOMPARE(note, QStringLiteral("second.zs1 opens when the save under way has ended."));
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(first)).records[0].Get(Field::Str), 3);
+    QCOMPARE(f_->currentFile(), second);
+    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("2"));
+    QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+// File > Exit while a save runs: the window waits for the outcome. A save
+// that fails is shown and keeps the window, and the edits, open; a save
+// that ends well closes it.
+void StateSafetyTest::closingWhileASaveRunsWaitsAndAFailureKeepsTheWindow() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtStr", QStringLiteral("3"));
+    std::filesystem::last_write_time(
+        ui::PathFromQt(path),
+        std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    f_->prompts.confirmAnswer = true;
+    f_->prompts.whileAsked = [&] {
+        f_->action("mnuFileExit")->trigger();
+        // The state goes, a folder takes its name: the save cannot be made.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+    };
+    f_->save();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY(f_->window.isVisible());
+    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("3"));
+
+    // Saved well this time: the window closes once it is.
+    QVERIFY(QDir().rmdir(path));
+    testing::WriteStateFile(path, testing::CanonicalImage(), 10);
+    f_->prompts.whileAsked = [&] { f_->action("mnuFileExit")->trigger(); };
+    f_->save();
+    QVERIFY(!f_->window.isVisible());
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Str), 3);
 }
 
 void StateSafetyTest::changesOnDiskAreSeen_data() {
