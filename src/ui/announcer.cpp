@@ -122,9 +122,4 @@ QString PlayerShownMessage(const QString& player, const QWidget* panel) {
     return player + QStringLiteral(". ") + field;
 }
 
-QString ClampedMessage(const QString& field, const QString& value, bool toMaximum) {
-    return toMaximum ? QObject::tr("%1 became %2, the most it can be.").arg(field, value)
-                     : QObject::tr("%1 became %2, the least it can be.").arg(field, value);
-}
-
 }  // namespace tessaril::ui

@@ -48,8 +48,4 @@ QString ConnectedMessage(const QString& game, const QString& player);
 // strip, which says its new tab itself.
 QString PlayerShownMessage(const QString& player, const QWidget* panel);
 
-// "Str became 32, the most it can be." for a value brought down to maximum,
-// "... 0, the least it can be." for one brought up to 0.
-QString ClampedMessage(const QString& field, const QString& value, bool toMaximum);
-
 }  // namespace tessaril::ui

@@ -370,7 +370,9 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
         // Opened once the save has ended: the edits it writes are not lost.
         whenDoneName_ = DisplayName(path);
         whenDone_ = [this, path] { loadFile(path); };
-        status_->showNote(tr("%1 opens when the save under way has ended.").arg(whenDoneName_));
+        status_->showNote(
+            connecting_ ? tr("%1 opens once the editor has read the game.").arg(whenDoneName_)
+                        : tr("%1 opens when the save under way has ended.").arg(whenDoneName_));
         announcer_->announce(status_->accessibleName());
         return false;
     }
@@ -436,7 +438,9 @@ void FrmEditor::fileSave() {
         return;
     }
     if (busy()) {
-        status_->showNote(tr("A save is already under way: save again once it has ended."));
+        status_->showNote(connecting_
+                              ? tr("The editor is still reading the game: save once it has.")
+                              : tr("A save is already under way: save again once it has ended."));
         announcer_->announce(status_->accessibleName());
         return;
     }
@@ -546,7 +550,9 @@ void FrmEditor::connectLive(std::uint16_t port) {
     if (busy()) {
         whenDoneName_ = tr("RetroArch");
         whenDone_ = [this, port] { connectLive(port); };
-        status_->showNote(tr("Connecting to RetroArch once the save under way has ended."));
+        status_->showNote(connecting_
+                              ? tr("Connecting to RetroArch again once it has answered.")
+                              : tr("Connecting to RetroArch once the save under way has ended."));
         announcer_->announce(status_->accessibleName());
         return;
     }
@@ -582,7 +588,8 @@ void FrmEditor::closeEvent(QCloseEvent* event) {
     if (busy()) {
         event->ignore();
         closeWhenDone_ = true;
-        status_->showNote(tr("Closing once the save under way has ended."));
+        status_->showNote(connecting_ ? tr("Closing once RetroArch has answered.")
+                                      : tr("Closing once the save under way has ended."));
         return;
     }
     QMainWindow::closeEvent(event);
