@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -128,17 +130,31 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 }
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
-    file_access::RemoveLeftTemporaries(path_);
-    const std::filesystem::path target = file_access::FinalPath(path_);
-    if (target != path_) {
-        file_access::RemoveLeftTemporaries(target);
+    try {
+        file_access::RemoveLeftTemporaries(path_);
+        const std::filesystem::path target = file_access::FinalPath(path_);
+        if (target != path_) {
+            file_access::RemoveLeftTemporaries(target);
+        }
+        SaveOutcome outcome = zsnes_ ? SaveZsnes(edits, questions) : SaveWhole(edits, questions);
+        if (outcome.saved()) {
+            // Whatever a later save of this run replaces is what this one wrote.
+            backedUp_.insert(path_);
+        }
+        return outcome;
+    } catch (const StateFileError& error) {
+        SaveOutcome failed;
+        failed.result = SaveOutcome::Result::Failed;
+        failed.failure = FailureOf(error);
+        return failed;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        SaveOutcome failed;
+        failed.result = SaveOutcome::Result::Failed;
+        failed.failure.reason = error.what();
+        return failed;
     }
-    SaveOutcome outcome = zsnes_ ? SaveZsnes(edits, questions) : SaveWhole(edits, questions);
-    if (outcome.saved) {
-        // Whatever a later save of this run replaces is what this one wrote.
-        backedUp_.insert(path_);
-    }
-    return outcome;
 }
 
 bool OpenFile::BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const File& source,
@@ -155,7 +171,7 @@ bool OpenFile::BackUp(std::span<const std::uint8_t> bytes, bool readByUs, const 
     try {
         WriteCopy(copy, bytes, source);
     } catch (const StateFileError& error) {
-        return questions.saveWithoutBackup && questions.saveWithoutBackup(copy, error);
+        return questions.saveWithoutBackup && questions.saveWithoutBackup(copy, FailureOf(error));
     }
     outcome.backups.push_back(copy);
     return true;
@@ -221,7 +237,7 @@ SaveOutcome OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& questio
     stamp_ = {after.size, after.modifiedNs, ZsnesCrc(std::span(head).first(got), regions)};
     image_ = ImageFromRegions(regions);
     kind_ = containers::ZsnesKind(found.variant);
-    outcome.saved = true;
+    outcome.result = SaveOutcome::Result::Saved;
     return outcome;
 }
 
@@ -272,7 +288,7 @@ SaveOutcome OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questio
     image_ = ImageFromRegions(regions);
     kind_ = state.kind;
     opened_ = std::move(state);
-    outcome.saved = true;
+    outcome.result = SaveOutcome::Result::Saved;
     return outcome;
 }
 

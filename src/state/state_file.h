@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/failure.h"
 #include "state/file_access.h"
 #include "state/state_image.h"
 
@@ -22,15 +23,6 @@ struct LoadedState {
     std::string kind;
 
     friend bool operator==(const LoadedState&, const LoadedState&) = default;
-};
-
-// A file that is not a state this editor can edit. reason() is the finding,
-// e.g. "it is a bsnes or higan state", "a ZSNES state of another layout (size
-// 275,301 bytes)", "not a save state (it starts with ...)".
-class UnsupportedStateError : public StateFileError {
-public:
-    UnsupportedStateError(std::filesystem::path path, std::string finding)
-        : StateFileError(std::move(path), "edit", std::move(finding)) {}
 };
 
 // Reads the names block, the records and the money of the file. The file is
