@@ -100,6 +100,22 @@ void SetBoxText(QLineEdit* box, const QString& text) {
     box->setText(zero < 0 ? text : text.left(zero));
 }
 
+// The message for a save that failed, from what went wrong.
+QString FailureText(const std::filesystem::path& state, const Failure& failure) {
+    const QString saved = QCoreApplication::translate("FrmEditor", "saved");
+    switch (failure.kind) {
+        case Failure::Kind::File:
+            return FileFailure(state, StateFileError(failure.path, failure.action, failure.reason),
+                               saved);
+        case Failure::Kind::NotEditable:
+            return FileFailure(state, UnsupportedStateError(failure.path, failure.reason), saved);
+        case Failure::Kind::Game:  // the whole explanation, what reached the game included
+        case Failure::Kind::Other:
+            break;
+    }
+    return FromStd(failure.reason);
+}
+
 QFont WindowFont() {
     // The window is laid out for Arial's metrics. Liberation Sans and Arimo
     // have the same, for a system without Arial that offers no substitute of
@@ -541,26 +557,18 @@ void FrmEditor::fileSave() {
     }
     const Edits edits{image_, *money, edited_};
     std::optional<SaveOutcome> outcome;
-    QString failure;
     busy_ = true;
     {
         BusyCursor busy;
-        try {
-            outcome = state_->Save(edits, questions());
-        } catch (const live::LiveError& error) {
-            failure = tr("Your edits could not be written into the game.\n\n%1")
-                          .arg(QString::fromStdString(error.what()));
-        } catch (const std::exception& error) {
-            failure = FileFailure(state_->file(), error, tr("saved"));
-        }
+        outcome = state_->Save(edits, questions());
     }
     endBusy();
-    if (!outcome) {
+    if (outcome->result == SaveOutcome::Result::Failed) {
         status_->showState(state_.get());  // an earlier "Saved" must not linger past a failure
-        prompts_->showError(this, failure);
+        prompts_->showError(this, FailureText(state_->file(), outcome->failure));
         return;
     }
-    if (!outcome->saved) {
+    if (!outcome->saved()) {
         return;  // the player said No: the edits stay in the window
     }
     // The fields keep what they show; the image and the money follow the state.
@@ -591,11 +599,13 @@ SaveQuestions FrmEditor::questions() {
                    tr("Save"));
     };
     questions.saveWithoutBackup = [ask](const std::filesystem::path& backup,
-                                        const StateFileError& error) {
-        return ask(tr("The backup %1 could not be written.\n\n%2\n\n"
-                      "Save without a backup?")
-                       .arg(DisplayPath(backup), FailedStep(error)),
-                   tr("Save"));
+                                        const Failure& failure) {
+        return ask(
+            tr("The backup %1 could not be written.\n\n%2\n\n"
+               "Save without a backup?")
+                .arg(DisplayPath(backup),
+                     FailedStep(StateFileError(failure.path, failure.action, failure.reason))),
+            tr("Save"));
     };
     questions.overwriteGameChanges = [this, ask](const std::vector<std::uint32_t>& addresses) {
         QStringList names;
