@@ -624,6 +624,11 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
 TEST_F(LiveSessionTest, StaleAnswersInBulkAreSkipped) {
     game.setStaleBefore([](const std::string& command) {
         std::vector<std::string> stale;
+        // Answers come late only for commands that are answered; datagrams
+        // sent for a pause or a write would race the next command instead.
+        if (command == "PAUSE_TOGGLE" || IsWrite(command)) {
+            return stale;
+        }
         for (int i = 0; i < 10; ++i) {
             if (!command.starts_with("READ_CORE_RAM 2C24 ")) {
                 stale.push_back("READ_CORE_RAM 2c24 01 02 03\n");
