@@ -288,6 +288,7 @@ public:
     void Pause() {
         paused_ = true;  // once sent, the toggle may take effect unanswered
         link_.Tell("PAUSE_TOGGLE", "pausing the game");
+        last_.reset();  // running or not, only the next status tells
         if (!Reaches(Status::State::Paused, "pausing the game", true)) {
             throw Stop{LiveError::Kind::Failed, "RetroArch did not pause the game when asked.",
                        "Save again."};

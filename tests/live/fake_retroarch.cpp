@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>

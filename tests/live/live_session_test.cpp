@@ -686,32 +686,50 @@ TEST_F(LiveSessionTest, SilenceAtTheStartOfASaveSaysRetroArchStoppedAndNothingWa
     EXPECT_EQ(game.commands().size(), connectCommands + 1);
 }
 
+// RetroArch stops answering while the save reads the game, or right after
+// the pause: one timeout, the step named, and the game resumed on the way
+// out (the pause may have taken effect unanswered).
 TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
-    LiveSession live(game.port(), kSilenceTimeout);
-    StateImage image = live.Connect();
-    image.records[0].Set(Field::Agl, 5);
-    game.setAnswerFilter([](const std::string& command, const std::string& answer) {
-        return IsRead(command) ? std::string() : answer;
-    });
-    const std::size_t connectCommands = game.commands().size();
-    ExpectFailure(SaveAll(live, image, "0", NeverAsked()), Written::Nothing,
-                  {"stopped answering while reading the game's memory before writing",
-                   "Nothing was written"});
-    EXPECT_TRUE(Writes().empty());
-    // The resume goes out without a wait; the fake takes it on its own thread.
-    ASSERT_TRUE(game.waitForCommands([&](const auto& commands) {
-        return Toggles({commands.begin() + static_cast<std::ptrdiff_t>(connectCommands),
-                        commands.end()}) == 2;
-    }));
-    EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
-    // The read's wait, not another one: after the unanswered read only the
-    // resume, which RetroArch does not answer, is sent.
-    const std::vector<std::string> commands = game.commands();
-    const auto read = std::find_if(commands.begin() + static_cast<std::ptrdiff_t>(connectCommands),
-                                   commands.end(), IsRead);
-    ASSERT_NE(read, commands.end());
-    EXPECT_EQ(std::vector<std::string>(read + 1, commands.end()),
-              std::vector<std::string>{"PAUSE_TOGGLE"});
+    struct Case {
+        const char* step;
+        std::function<bool(const std::string&)> unanswered;  // from the pause on
+    };
+    const Case cases[] = {
+        {"reading the game's memory before writing", IsRead},
+        {"pausing the game", [](const std::string& c) { return c == "GET_STATUS"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        FakeRetroArch other;
+        LiveSession live(other.port(), kSilenceTimeout);
+        StateImage image = live.Connect();
+        image.records[0].Set(Field::Agl, 5);
+        other.setAnswerFilter([&, paused = std::make_shared<bool>(false)](
+                                  const std::string& command, const std::string& answer) {
+            *paused = *paused || command == "PAUSE_TOGGLE";
+            return *paused && c.unanswered(command) ? std::string() : answer;
+        });
+        const std::size_t connectCommands = other.commands().size();
+        ExpectFailure(SaveAll(live, image, "0", NeverAsked()), Written::Nothing,
+                      {std::string("stopped answering while ") + c.step, "Nothing was written"});
+        EXPECT_TRUE(WritesTo(other).empty());
+        // The resume goes out without a wait; the fake takes it on its own thread.
+        ASSERT_TRUE(other.waitForCommands([&](const auto& commands) {
+            return Toggles({commands.begin() + static_cast<std::ptrdiff_t>(connectCommands),
+                            commands.end()}) == 2;
+        }));
+        EXPECT_EQ(other.state(), FakeRetroArch::State::Playing);
+        // The one wait, not another: after the unanswered command only the
+        // resume, which RetroArch does not answer, is sent.
+        const std::vector<std::string> commands = other.commands();
+        const auto unanswered =
+            std::find_if(std::find(commands.begin() + static_cast<std::ptrdiff_t>(connectCommands),
+                                   commands.end(), "PAUSE_TOGGLE"),
+                         commands.end(), c.unanswered);
+        ASSERT_NE(unanswered, commands.end());
+        EXPECT_EQ(std::vector<std::string>(unanswered + 1, commands.end()),
+                  std::vector<std::string>{"PAUSE_TOGGLE"});
+    }
 }
 
 // Level 10 at connect; a save sends 77 and hears nothing back. The failure
