@@ -25,9 +25,13 @@ namespace {
 
 // An answer that comes may be slow on a loaded machine: the timeout only
 // bounds a failure. Where RetroArch is silent on purpose, the session waits
-// the short one, and the tests count commands rather than time.
+// a short one, and the tests count commands rather than time: the shortest
+// where nothing answers at all, a longer one where answers must come before
+// the silence (a first answer under a sanitizer on a busy machine can take
+// a few hundred milliseconds).
 constexpr std::chrono::milliseconds kTimeout{10000};
 constexpr std::chrono::milliseconds kSilenceTimeout{200};
+constexpr std::chrono::milliseconds kLateSilenceTimeout{1000};
 
 constexpr std::uint32_t kNamesAt = 0x2C00;
 constexpr std::uint32_t kMoneyAt = 0x2C24;
@@ -544,7 +548,7 @@ TEST_F(LiveSessionTest, WritesTheGameDoesNotKeepFailTheSave) {
 // again: the failure says that the edits are in the game, and the image is
 // what was read back.
 TEST_F(LiveSessionTest, AGameThatDoesNotResumeIsAFailureWithEverythingWritten) {
-    LiveSession live(game.port(), kSilenceTimeout);
+    LiveSession live(game.port(), kLateSilenceTimeout);
     const StateImage image = live.Connect();
     game.setAnswerFilter([wrote = std::make_shared<bool>(false)](const std::string& command,
                                                                  const std::string& answer) {
@@ -603,7 +607,7 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
         other.setAnswerFilter([&](const std::string& command, const std::string& answer) {
             return command.starts_with("READ_CORE_RAM 2C00") ? c.answer(answer) : answer;
         });
-        LiveSession live(other.port(), c.silent ? kSilenceTimeout : kTimeout);
+        LiveSession live(other.port(), c.silent ? kLateSilenceTimeout : kTimeout);
         try {
             live.Connect();
             ADD_FAILURE() << "connected";
@@ -675,7 +679,7 @@ TEST_F(LiveSessionTest, SilenceCostsOneTimeoutNotMore) {
 // RetroArch answered at connect: silence at the start of a save means it
 // stopped, not that its network commands are off.
 TEST_F(LiveSessionTest, SilenceAtTheStartOfASaveSaysRetroArchStoppedAndNothingWasWritten) {
-    LiveSession live(game.port(), kSilenceTimeout);
+    LiveSession live(game.port(), kLateSilenceTimeout);
     const StateImage image = live.Connect();
     const std::size_t connectCommands = game.commands().size();
     game.setSilent(true);
@@ -701,7 +705,7 @@ TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         FakeRetroArch other;
-        LiveSession live(other.port(), kSilenceTimeout);
+        LiveSession live(other.port(), kLateSilenceTimeout);
         StateImage image = live.Connect();
         image.records[0].Set(Field::Agl, 5);
         other.setAnswerFilter([&, paused = std::make_shared<bool>(false)](
@@ -755,7 +759,7 @@ TEST_F(LiveSessionTest, AfterAnUnknownOutcomeTheNextSaveStillWritesAndAsksOnlyAb
         SCOPED_TRACE(c.what);
         FakeRetroArch other;
         other.setWram(level, {10});
-        LiveSession live(other.port(), kSilenceTimeout);
+        LiveSession live(other.port(), kLateSilenceTimeout);
         const StateImage image = live.Connect();
         const std::size_t connectCommands = other.commands().size();
 
