@@ -1,6 +1,8 @@
 // RetroArch's answers are hostile input: whatever arrives, the parsers must
 // neither crash nor accept more than the form allows, and an accepted read
-// must mean exactly the bytes it names.
+// must mean exactly the bytes it names. Matching answers to commands must
+// never skip an answer its parser accepts, nor take a read of another
+// address, a status, a version or a write refusal for another command's.
 //
 // Input: two bytes of count (little-endian, up to the largest read), three of
 // address (work RAM), then the answer's text.
@@ -37,7 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (data[2] | (data[3] << 8) | (data[4] << 16)) % tessaril::kWramSize;
     const std::string_view answer(reinterpret_cast<const char*>(data + 5), size - 5);
 
+    const std::string readCommand = ReadCommand(address, count);
+    const std::string otherRead = ReadCommand((address + 1) % tessaril::kWramSize, count);
     const ReadAnswer read = ParseReadAnswer(answer, address, count);
+    if (read.outcome != ReadAnswer::Outcome::Malformed) {
+        Check(FitOf(readCommand, answer) == AnswerFit::Answers);
+        Check(FitOf(otherRead, answer) == AnswerFit::Stale);
+        Check(FitOf("GET_STATUS", answer) == AnswerFit::Stale);
+    }
     switch (read.outcome) {
         case ReadAnswer::Outcome::Bytes: {
             Check(read.bytes.size() == count);
@@ -58,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const auto refusal = ParseWriteRefusal(answer)) {
         Check(Printable(*refusal));
+        Check(FitOf(readCommand, answer) == AnswerFit::Stale);
+        Check(FitOf("GET_STATUS", answer) == AnswerFit::Stale);
     }
 
     std::string problem;
@@ -67,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The checksum compared between connect and save: RetroArch's hex only.
         Check(status->crc32.size() <= 8 &&
               status->crc32.find_first_not_of("0123456789abcdef") == std::string::npos);
+        Check(FitOf("GET_STATUS", answer) == AnswerFit::Answers);
+        Check(FitOf(readCommand, answer) == AnswerFit::Stale);
+        Check(FitOf("VERSION", answer) == AnswerFit::Stale);
     } else {
         Check(!problem.empty() && Printable(problem));
     }
@@ -74,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto version = ParseVersionAnswer(answer)) {
         Check(!version->empty() && version->size() <= 20);
         Check(version->find_first_not_of("0123456789.") == std::string::npos);
+        Check(FitOf("VERSION", answer) == AnswerFit::Answers);
+        Check(FitOf("GET_STATUS", answer) == AnswerFit::Stale);
+        Check(FitOf(readCommand, answer) == AnswerFit::Stale);
     }
     return 0;
 }

@@ -87,6 +87,12 @@ void ForEachByte(Visit visit) {
     }
 }
 
+bool InRegions(std::uint32_t address) {
+    return std::any_of(kRegions.begin(), kRegions.end(), [&](const RegionLayout& layout) {
+        return address >= layout.wramOffset && address - layout.wramOffset < layout.size;
+    });
+}
+
 constexpr bool RegionsAscend() {
     for (std::size_t r = 1; r < kRegions.size(); ++r) {
         if (kRegions[r].wramOffset < kRegions[r - 1].wramOffset + kRegions[r - 1].size) {
@@ -231,6 +237,33 @@ std::optional<std::string> ParseVersionAnswer(std::string_view answer) {
     return std::string(version);
 }
 
+AnswerFit FitOf(std::string_view command, std::string_view answer) {
+    std::string_view commandRest = command;
+    const std::string_view verb = NextWord(commandRest);
+    std::string_view rest = WithoutLineEnd(answer);
+    const std::string_view echo = NextWord(rest);
+    if (echo == kRead || echo == kWrite || echo == kStatus) {
+        if (echo != verb) {
+            return AnswerFit::Stale;
+        }
+        if (verb == kRead) {
+            // A read of another address; an address that is no number is
+            // this answer's fault, and its parser says so.
+            const std::optional<std::uint32_t> asked = HexNumber(NextWord(commandRest));
+            const std::optional<std::uint32_t> echoed = HexNumber(NextWord(rest));
+            if (asked && echoed && *asked != *echoed) {
+                return AnswerFit::Stale;
+            }
+        }
+        return AnswerFit::Answers;
+    }
+    // VERSION's answer echoes nothing: it is the version alone.
+    if (verb != "VERSION" && ParseVersionAnswer(answer)) {
+        return AnswerFit::Stale;
+    }
+    return AnswerFit::Answers;
+}
+
 bool IsSnesSystem(std::string_view system) {
     // RetroArch reports the core's system id when it has the core's info
     // file, else the core's own name; both forms of the SNES cores whose
@@ -260,14 +293,31 @@ std::vector<ByteRun> ChangedRuns(const RegionBytes& base, const RegionBytes& wan
     return runs;
 }
 
+void SentValues::Add(const std::vector<ByteRun>& runs) {
+    for (const ByteRun& run : runs) {
+        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+            const std::uint32_t address = run.address + static_cast<std::uint32_t>(i);
+            if (InRegions(address)) {
+                values_[address].set(run.bytes[i]);
+            }
+        }
+    }
+}
+
+bool SentValues::Holds(std::uint32_t address, std::uint8_t value) const {
+    const auto found = values_.find(address);
+    return found != values_.end() && found->second.test(value);
+}
+
 std::vector<std::uint32_t> Conflicts(const RegionBytes& base, const RegionBytes& now,
-                                     const RegionBytes& wanted) {
+                                     const RegionBytes& wanted, const SentValues& sent) {
     std::vector<std::uint32_t> conflicts;
     if (!HasRegionSizes(base) || !HasRegionSizes(now) || !HasRegionSizes(wanted)) {
         return conflicts;
     }
     ForEachByte([&](std::size_t r, std::uint32_t i, std::uint32_t address) {
-        if (now[r][i] != base[r][i] && wanted[r][i] != base[r][i] && wanted[r][i] != now[r][i]) {
+        if (wanted[r][i] != now[r][i] && now[r][i] != base[r][i] &&
+            !sent.Holds(address, now[r][i])) {
             conflicts.push_back(address);
         }
     });

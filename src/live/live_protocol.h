@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +60,14 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
 // "1.14.0": digits and points only.
 std::optional<std::string> ParseVersionAnswer(std::string_view answer);
 
+// Whether a datagram from RetroArch is the answer to command, or a stale one:
+// an answer to an earlier command (another verb, a read of another address,
+// a version) that came late. Anything else is taken as the answer, so that
+// its parser tells what is wrong with it. A write refusal is neither: it is
+// looked for in every datagram (ParseWriteRefusal).
+enum class AnswerFit { Answers, Stale };
+AnswerFit FitOf(std::string_view command, std::string_view answer);
+
 // Whether a system reported by GET_STATUS is the SNES, whose work RAM the
 // cores put at address 0.
 bool IsSnesSystem(std::string_view system);
@@ -80,10 +90,28 @@ struct ByteRun {
 // it was last read): exactly the player's edits.
 std::vector<ByteRun> ChangedRuns(const RegionBytes& base, const RegionBytes& wanted);
 
-// The addresses of bytes that both the game (base -> now) and the player
-// (base -> wanted) changed, to different values.
+// The values saves sent to work-RAM addresses without learning whether the
+// game kept them: the game holding one of them later is the editor's doing,
+// not a change of the game's own. Only addresses inside the regions are
+// kept, so it never holds more than one entry per byte of them.
+class SentValues {
+public:
+    void Add(const std::vector<ByteRun>& runs);
+    bool Holds(std::uint32_t address, std::uint8_t value) const;
+    bool Empty() const { return values_.empty(); }
+    void Clear() { values_.clear(); }
+
+private:
+    std::map<std::uint32_t, std::bitset<256>> values_;
+};
+
+// The addresses where writing wanted over now would write over a change the
+// game made itself since base was read: wanted differs from now there, and
+// now differs from base and from every value in sent. wanted is what the
+// game holds now with the player's edited fields laid over it, so a field
+// typed back to its value at base still counts.
 std::vector<std::uint32_t> Conflicts(const RegionBytes& base, const RegionBytes& now,
-                                     const RegionBytes& wanted);
+                                     const RegionBytes& wanted, const SentValues& sent = {});
 
 // The runs cut into pieces of at most maxChunk bytes, in address order.
 std::vector<ByteRun> Chunked(const std::vector<ByteRun>& runs,

@@ -1,39 +1,76 @@
 #include "live/live_session.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace tessaril::live {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Written = Failure::Written;
 
 // Larger than any answer to the commands sent here. A bigger datagram is
 // refused as a whole: what a cut one holds differs between systems (Windows
 // may hand over nothing of it).
 constexpr qint64 kMaxAnswer = 16 * 1024;
 // Between two questions whether a pause or resume has taken effect.
-constexpr int kStatusPollMs = 5;
+constexpr std::chrono::milliseconds kStatusPoll{5};
+// Datagrams still read once an answer's time is up: an answer that came in
+// time but queued behind stale ones counts, and a flood that never ends holds
+// a save for no more than this many.
+constexpr int kMaxLateDatagrams = 1024;
+// Datagrams dropped, at most, before a command is sent.
+constexpr int kMaxDrained = 1024;
+// Reads of the game before a save writes: each further one follows a
+// question answered or a game the player let run again meanwhile.
+constexpr int kMaxRounds = 4;
 
-[[noreturn]] void NotUnderstood(const char* step, const std::string& problem);
+const char* const kStillRunning = "Is RetroArch still running, with the game?";
+
+// Why a connect or a save stops: what happened, and what the player can do
+// about it, each in whole sentences. A save puts what reached the game
+// between the two, unless the problem says it already.
+struct Stop {
+    LiveError::Kind kind = LiveError::Kind::Failed;
+    std::string problem;
+    std::string advice;
+    bool saysWhatWasWritten = false;
+};
 
 std::string HexAddress(std::uint32_t address) {
     return "0x" + QByteArray::number(address, 16).toUpper().toStdString();
 }
 
-// One UDP socket on 127.0.0.1 talking to RetroArch's command port.
+[[noreturn]] void NotUnderstood(const char* step, const std::string& problem) {
+    throw Stop{LiveError::Kind::Failed,
+               std::string("RetroArch gave an answer the editor does not understand while ") +
+                   step + ": " + problem + ".",
+               {}};
+}
+
+[[noreturn]] void StoppedAnswering(const char* step) {
+    throw Stop{LiveError::Kind::Failed,
+               std::string("RetroArch stopped answering while ") + step + ".", kStillRunning};
+}
+
+// One UDP socket on 127.0.0.1 talking to RetroArch's command port, made,
+// used and closed on the thread of one operation. Every wait is the
+// socket's own blocking one: no event loop runs.
 class Link {
 public:
     Link(std::uint16_t port, std::chrono::milliseconds timeout) : port_(port), timeout_(timeout) {
         if (!socket_.bind(QHostAddress(QHostAddress::LocalHost), 0)) {
-            throw LiveError(LiveError::Kind::Failed,
-                            "The editor could not open a network socket to talk to RetroArch: " +
-                                socket_.errorString().toStdString());
+            throw Stop{LiveError::Kind::Failed,
+                       "The editor could not open a network socket to talk to RetroArch: " +
+                           socket_.errorString().toStdString() + ".",
+                       {}};
         }
     }
 
@@ -43,51 +80,41 @@ public:
         const QByteArray datagram = QByteArray::fromStdString(command);
         if (socket_.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), port_) !=
             datagram.size()) {
-            throw LiveError(LiveError::Kind::Failed,
-                            std::string("RetroArch could not be reached while ") + step + ": " +
-                                socket_.errorString().toStdString());
+            throw Stop{LiveError::Kind::Failed,
+                       std::string("RetroArch could not be reached while ") + step + ": " +
+                           socket_.errorString().toStdString() + ".",
+                       {}};
         }
     }
 
-    // The first datagram RetroArch sends back within the timeout, or nullopt.
-    // A refusal of an earlier write that arrives meanwhile is kept for
-    // WriteRefusal().
+    // The answer to command, or nullopt when none came within the timeout.
+    // Answers to earlier commands that come meanwhile are skipped; a refusal
+    // of a write is kept for WriteRefusal().
     std::optional<std::string> Ask(const std::string& command, const char* step) {
         if (silent_) {
             return std::nullopt;  // gone silent once: no more timeouts in this operation
         }
         Tell(command, step);
-        const QDeadlineTimer deadline(timeout_);
+        const Clock::time_point deadline = Clock::now() + timeout_;
+        int late = 0;
         while (true) {
-            // A flood from elsewhere must not hold the window past the deadline.
-            while (!deadline.hasExpired() && socket_.hasPendingDatagrams()) {
-                const qint64 size = socket_.pendingDatagramSize();
-                const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
-                if (!FromRetroArch(datagram)) {
-                    continue;  // someone else on this computer; not an answer
+            while (socket_.hasPendingDatagrams()) {
+                if (Clock::now() >= deadline && ++late > kMaxLateDatagrams) {
+                    silent_ = true;
+                    return std::nullopt;
                 }
-                if (size > kMaxAnswer) {
-                    NotUnderstood(step, "it sent " + std::to_string(size) +
-                                            " bytes, more than any answer it gives");
+                std::optional<std::string> datagram = Receive(step);
+                if (datagram && FitOf(command, *datagram) == AnswerFit::Answers) {
+                    return datagram;
                 }
-                std::string answer = datagram.data().toStdString();
-                if (const auto refusal = ParseWriteRefusal(answer)) {
-                    refusal_ = refusal;
-                    continue;
-                }
-                if (AnswersAnotherCommand(answer, command)) {
-                    continue;  // late, for a command given up on: not this one's
-                }
-                return answer;
             }
-            const qint64 left = deadline.remainingTime();
-            if (left <= 0 || !WaitForAnswer(static_cast<int>(left))) {
-                if (left > 0 && socket_.hasPendingDatagrams()) {
-                    continue;
-                }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
                 silent_ = true;
                 return std::nullopt;
             }
+            socket_.waitForReadyRead(static_cast<int>(
+                std::min<std::int64_t>(left.count(), std::numeric_limits<int>::max())));
         }
     }
 
@@ -98,46 +125,25 @@ public:
     // RetroArch's words when it refused one of the writes so far.
     const std::optional<std::string>& WriteRefusal() const { return refusal_; }
 
-    static LiveError WriteRefused(const std::string& reason) {
-        return LiveError(LiveError::Kind::Refused,
-                         "RetroArch refused to write into the game's memory" +
-                             (reason.empty() ? std::string() : " (" + reason + ")") +
-                             ". It does so in hardcore achievement mode: turn hardcore mode off "
-                             "in RetroArch (Settings > Achievements), then save again.");
-    }
-
-    // Lets the thread's events run (a window repaints and answers) for ms.
-    static void Pause(int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
 private:
-    // Runs the thread's events until a datagram comes or ms have passed;
-    // whether one came.
-    bool WaitForAnswer(int ms) {
-        if (socket_.hasPendingDatagrams()) {
-            return true;
+    // The next datagram's text when it comes from RetroArch and is no
+    // refusal of a write.
+    std::optional<std::string> Receive(const char* step) {
+        const qint64 size = socket_.pendingDatagramSize();
+        const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
+        if (!FromRetroArch(datagram)) {
+            return std::nullopt;  // someone else on this computer; not an answer
         }
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(&socket_, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
-        timer.start(ms);
-        loop.exec();
-        return socket_.hasPendingDatagrams();
-    }
-
-    static std::string_view FirstWord(std::string_view text) {
-        return text.substr(0, text.find_first_of(" \n"));
-    }
-
-    // An answer that echoes another command than the one asked.
-    static bool AnswersAnotherCommand(const std::string& answer, const std::string& command) {
-        const std::string_view echo = FirstWord(answer);
-        return (echo == "READ_CORE_RAM" || echo == "GET_STATUS") && echo != FirstWord(command);
+        if (size > kMaxAnswer) {
+            NotUnderstood(
+                step, "it sent " + std::to_string(size) + " bytes, more than any answer it gives");
+        }
+        std::string text = datagram.data().toStdString();
+        if (auto refusal = ParseWriteRefusal(text)) {
+            refusal_ = std::move(refusal);
+            return std::nullopt;
+        }
+        return text;
     }
 
     bool FromRetroArch(const QNetworkDatagram& datagram) const {
@@ -145,14 +151,14 @@ private:
                datagram.senderAddress().isLoopback();
     }
 
-    // Answers that came too late for an earlier command must not be taken
-    // for the answer to the next one; a refusal of a write still counts.
+    // What came before a command is sent cannot be its answer; a refusal of
+    // a write still counts.
     void Drain() {
-        while (socket_.hasPendingDatagrams()) {
+        for (int i = 0; i < kMaxDrained && socket_.hasPendingDatagrams(); ++i) {
             const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
             if (FromRetroArch(datagram)) {
-                if (const auto refusal = ParseWriteRefusal(datagram.data().toStdString())) {
-                    refusal_ = refusal;
+                if (auto refusal = ParseWriteRefusal(datagram.data().toStdString())) {
+                    refusal_ = std::move(refusal);
                 }
             }
         }
@@ -165,17 +171,6 @@ private:
     std::chrono::milliseconds timeout_;
 };
 
-[[noreturn]] void NoAnswerWhile(const char* step) {
-    throw LiveError(LiveError::Kind::Failed, std::string("RetroArch stopped answering while ") +
-                                                 step + ". Is it still running?");
-}
-
-[[noreturn]] void NotUnderstood(const char* step, const std::string& problem) {
-    throw LiveError(LiveError::Kind::Failed,
-                    std::string("RetroArch gave an answer the editor does not understand while ") +
-                        step + ": " + problem + ".");
-}
-
 Status ParsedStatus(const std::string& answer, const char* step) {
     std::string problem;
     const std::optional<Status> status = ParseStatusAnswer(answer, problem);
@@ -185,63 +180,42 @@ Status ParsedStatus(const std::string& answer, const char* step) {
     return *status;
 }
 
-// The first command of a connect or a save: silence here means that nothing
-// listens on the port.
-Status FirstStatus(Link& link, std::uint16_t port) {
-    const char* step = "telling what it runs";
-    const std::optional<std::string> answer = link.Ask("GET_STATUS", step);
-    if (!answer) {
-        throw LiveError(LiveError::Kind::NoAnswer,
-                        "RetroArch does not answer on port " + std::to_string(port) +
-                            " of this computer. Start RetroArch with the game and turn on its "
-                            "network commands: Settings > Network > Network Commands, with the "
-                            "Network Command Port set to " +
-                            std::to_string(port) + ". Then connect again.");
-    }
-    return ParsedStatus(*answer, step);
-}
-
-Status AskStatus(Link& link, const char* step) {
-    const std::optional<std::string> answer = link.Ask("GET_STATUS", step);
-    if (!answer) {
-        NoAnswerWhile(step);
-    }
-    return ParsedStatus(*answer, step);
-}
-
 // The game must be a SNES game, or the regions mean nothing.
 void RequireSnesGame(const Status& status) {
     if (status.state == Status::State::Contentless) {
-        throw LiveError(LiveError::Kind::NotAGame,
-                        "RetroArch runs no game. Load Tessaril in RetroArch, then connect again.");
+        throw Stop{LiveError::Kind::NotAGame, "RetroArch runs no game.",
+                   "Load Tessaril in RetroArch, then connect again."};
     }
     if (!IsSnesSystem(status.system)) {
-        throw LiveError(LiveError::Kind::NotAGame,
-                        "RetroArch runs \"" + status.content + "\" on " + status.system +
-                            ", not a SNES game. Load Tessaril with a SNES core (bsnes or "
-                            "Snes9x), then connect again.");
+        throw Stop{
+            LiveError::Kind::NotAGame,
+            "RetroArch runs \"" + status.content + "\" on " + status.system + ", not a SNES game.",
+            "Load Tessaril with a SNES core (bsnes or Snes9x), then connect again."};
     }
+}
+
+std::string Named(const std::string& content, const std::string& crc) {
+    return "\"" + content + "\"" + (crc.empty() ? std::string() : " (checksum " + crc + ")");
 }
 
 std::vector<std::uint8_t> ReadBytes(Link& link, std::uint32_t address, std::size_t count,
                                     const char* step) {
     const std::optional<std::string> answer = link.Ask(ReadCommand(address, count), step);
     if (!answer) {
-        NoAnswerWhile(step);
+        StoppedAnswering(step);
     }
     ReadAnswer read = ParseReadAnswer(*answer, address, count);
     switch (read.outcome) {
         case ReadAnswer::Outcome::Bytes:
             return std::move(read.bytes);
         case ReadAnswer::Outcome::Refused:
-            throw LiveError(LiveError::Kind::Refused,
-                            "RetroArch refused to read the game's memory at " +
-                                HexAddress(address) +
-                                (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
-                                " while " + step +
-                                ". Only a core that shows RetroArch the game's memory can be "
-                                "edited: the Snes9x cores and bsnes-mercury do; the bsnes core "
-                                "(version 115) does not, so load the game with one of those.");
+            throw Stop{LiveError::Kind::Refused,
+                       "RetroArch refused to read the game's memory at " + HexAddress(address) +
+                           (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
+                           " while " + step + ".",
+                       "Only a core that shows RetroArch the game's memory can be edited: the "
+                       "Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does "
+                       "not, so load the game with one of those."};
         case ReadAnswer::Outcome::Malformed:
             break;
     }
@@ -265,35 +239,59 @@ RegionBytes ReadRegions(Link& link, const char* step) {
     return regions;
 }
 
-// Resumes the game on every way out of a save that paused it.
-class PauseGuard {
+// One save's talk with the game: every status answer is checked against
+// the game read at connect, and a game this save paused runs again on every
+// way out.
+class SaveTalk {
 public:
-    explicit PauseGuard(Link& link) : link_(link) {}
-    PauseGuard(const PauseGuard&) = delete;
-    PauseGuard& operator=(const PauseGuard&) = delete;
-    ~PauseGuard() {
-        if (!paused_) {
-            return;
+    SaveTalk(Link& link, const GameInfo& game) : link_(link), game_(game) {}
+    SaveTalk(const SaveTalk&) = delete;
+    SaveTalk& operator=(const SaveTalk&) = delete;
+
+    ~SaveTalk() {
+        if (!std::exchange(paused_, false) || last_ == Status::State::Playing) {
+            return;  // not paused by this save, or running again already
         }
         try {
-            if (link_.wentSilent()) {
-                // Asked, but not waited for: the window has waited its timeout already.
-                paused_ = false;
-                link_.Tell("PAUSE_TOGGLE", "resuming the game");
-            } else {
-                Resume();
+            link_.Tell("PAUSE_TOGGLE", "resuming the game");
+            if (!link_.wentSilent()) {
+                // Whatever RetroArch runs by now: the pause was this save's.
+                Reaches(Status::State::Playing, "resuming the game", false);
             }
-        } catch (const LiveError&) {
+        } catch (...) {
             // Already failing; the first failure is the one to report.
         }
     }
 
+    // The first question of a save: RetroArch answered at connect, so
+    // silence here means that it stopped, not that it was never set up.
+    Status FirstStatus(std::uint16_t port) {
+        const char* step = "telling what it runs";
+        const std::optional<std::string> answer = link_.Ask("GET_STATUS", step);
+        if (!answer) {
+            throw Stop{LiveError::Kind::Failed,
+                       "RetroArch stopped answering on port " + std::to_string(port) +
+                           ": it did not answer when asked what it runs.",
+                       kStillRunning};
+        }
+        return Checked(ParsedStatus(*answer, step), true);
+    }
+
+    Status AskStatus(const char* step, bool checkGame = true) {
+        const std::optional<std::string> answer = link_.Ask("GET_STATUS", step);
+        if (!answer) {
+            StoppedAnswering(step);
+        }
+        return Checked(ParsedStatus(*answer, step), checkGame);
+    }
+
     void Pause() {
-        paused_ = true;
+        paused_ = true;  // once sent, the toggle may take effect unanswered
         link_.Tell("PAUSE_TOGGLE", "pausing the game");
-        if (!Reaches(Status::State::Paused, "pausing the game")) {
-            throw LiveError(LiveError::Kind::Failed,
-                            "RetroArch did not pause the game when asked. Nothing was written.");
+        last_.reset();  // running or not, only the next status tells
+        if (!Reaches(Status::State::Paused, "pausing the game", true)) {
+            throw Stop{LiveError::Kind::Failed, "RetroArch did not pause the game when asked.",
+                       "Save again."};
         }
     }
 
@@ -302,33 +300,61 @@ public:
     void Resume() {
         if (std::exchange(paused_, false)) {
             link_.Tell("PAUSE_TOGGLE", "resuming the game");
-            if (!Reaches(Status::State::Playing, "resuming the game")) {
-                throw LiveError(LiveError::Kind::Failed,
-                                "RetroArch did not resume the game when asked; the edits are "
-                                "written. Resume the game in RetroArch.");
+            if (!Reaches(Status::State::Playing, "resuming the game", true)) {
+                throw Stop{LiveError::Kind::Failed, "RetroArch did not resume the game when asked.",
+                           "Resume the game in RetroArch."};
             }
         }
     }
 
 private:
+    Status Checked(const Status& status, bool checkGame) {
+        last_ = status.state;
+        if (checkGame && (status.state == Status::State::Contentless ||
+                          status.content != game_.content || status.crc32 != game_.crc32)) {
+            const std::string runs = status.state == Status::State::Contentless
+                                         ? std::string("no game")
+                                         : Named(status.content, status.crc32);
+            throw Stop{LiveError::Kind::NotAGame,
+                       "RetroArch now runs " + runs + ", not the game the editor read, " +
+                           Named(game_.content, game_.crc32) + ".",
+                       "Connect again to edit the game it runs."};
+        }
+        return status;
+    }
+
     // RetroArch takes the toggle at its next frame, not at once: asked
     // again until it tells the wanted state, within one timeout.
-    bool Reaches(Status::State wanted, const char* step) {
-        const QDeadlineTimer deadline(link_.timeout());
+    bool Reaches(Status::State wanted, const char* step, bool checkGame) {
+        const Clock::time_point deadline = Clock::now() + link_.timeout();
         while (true) {
-            if (AskStatus(link_, step).state == wanted) {
+            if (AskStatus(step, checkGame).state == wanted) {
                 return true;
             }
-            if (deadline.hasExpired()) {
+            if (Clock::now() >= deadline) {
                 return false;
             }
-            Link::Pause(kStatusPollMs);
+            std::this_thread::sleep_for(kStatusPoll);
         }
     }
 
     Link& link_;
+    const GameInfo& game_;
     bool paused_ = false;
+    std::optional<Status::State> last_;
 };
+
+std::string WrittenSentence(Written written) {
+    switch (written) {
+        case Written::Nothing:
+            return "Nothing was written into the game.";
+        case Written::Everything:
+            return "Your edits are in the game: they read back as written.";
+        case Written::Unknown:
+            break;
+    }
+    return "Your edits were sent to RetroArch, but whether the game kept them is not known.";
+}
 
 }  // namespace
 
@@ -336,24 +362,43 @@ LiveSession::LiveSession(std::uint16_t port, std::chrono::milliseconds timeout)
     : port_(port), timeout_(timeout), base_(EmptyRegions()) {}
 
 StateImage LiveSession::Connect() {
-    Link link(port_, timeout_);
-    const Status status = FirstStatus(link, port_);
-    RequireSnesGame(status);
+    try {
+        Link link(port_, timeout_);
+        const char* statusStep = "telling what it runs";
+        const std::optional<std::string> statusAnswer = link.Ask("GET_STATUS", statusStep);
+        if (!statusAnswer) {
+            // Silence at the first command: nothing listens on the port.
+            throw Stop{
+                LiveError::Kind::NoAnswer,
+                "RetroArch does not answer on port " + std::to_string(port_) + " of this computer.",
+                "Start RetroArch with the game and turn on its network commands: "
+                "Settings > Network > Network Commands, with the Network Command Port "
+                "set to " +
+                    std::to_string(port_) + ". Then connect again."};
+        }
+        const Status status = ParsedStatus(*statusAnswer, statusStep);
+        RequireSnesGame(status);
 
-    const char* versionStep = "telling its version";
-    const std::optional<std::string> answer = link.Ask("VERSION", versionStep);
-    if (!answer) {
-        NoAnswerWhile(versionStep);
-    }
-    const std::optional<std::string> version = ParseVersionAnswer(*answer);
-    if (!version) {
-        NotUnderstood(versionStep, "it is not a version number");
-    }
+        const char* versionStep = "telling its version";
+        const std::optional<std::string> answer = link.Ask("VERSION", versionStep);
+        if (!answer) {
+            StoppedAnswering(versionStep);
+        }
+        const std::optional<std::string> version = ParseVersionAnswer(*answer);
+        if (!version) {
+            NotUnderstood(versionStep, "it is not a version number");
+        }
 
-    base_ = ReadRegions(link, "reading the party from the game's memory");
-    game_ = {*version, status.system, status.content, status.crc32};
-    image_ = ImageFromRegions(base_);
-    return image_;
+        RegionBytes regions = ReadRegions(link, "reading the party from the game's memory");
+        game_ = {*version, status.system, status.content, status.crc32};
+        base_ = std::move(regions);
+        sent_.Clear();
+        image_ = ImageFromRegions(base_);
+        return image_;
+    } catch (const Stop& stop) {
+        throw LiveError(stop.kind,
+                        stop.advice.empty() ? stop.problem : stop.problem + " " + stop.advice);
+    }
 }
 
 std::string LiveSession::kind() const {
@@ -362,64 +407,101 @@ std::string LiveSession::kind() const {
 
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
+    Written written = Written::Nothing;
     try {
-    // Only the fields the player edited: showing a character rewrites some
-    // by itself (a short name padded with spaces), and those are the game's.
-    const RegionBytes wanted =
-        edits.edited.Overlay(base_, RegionsFromImage(edits.image, edits.money));
-
-    Link link(port_, timeout_);
-    const Status status = FirstStatus(link, port_);
-    RequireSnesGame(status);
-    if (status.content != game_.content || status.crc32 != game_.crc32) {
-        const auto named = [](const std::string& content, const std::string& crc) {
-            return "\"" + content + "\"" +
-                   (crc.empty() ? std::string() : " (checksum " + crc + ")");
-        };
-        throw LiveError(LiveError::Kind::NotAGame,
-                        "RetroArch now runs " + named(status.content, status.crc32) +
-                            ", not the game the editor read, " + named(game_.content, game_.crc32) +
-                            ". Nothing was written: connect again to edit the game it runs.");
-    }
-
-    // A paused game changes nothing between the read and the write below.
-    PauseGuard pause(link);
-    if (status.state == Status::State::Playing) {
-        pause.Pause();
-    }
-
-    const RegionBytes now = ReadRegions(link, "reading the game's memory before writing");
-    const std::vector<std::uint32_t> conflicts = Conflicts(base_, now, wanted);
-    if (!conflicts.empty() &&
-        !(questions.overwriteGameChanges && questions.overwriteGameChanges(conflicts))) {
-        return outcome;
-    }
-
-    const std::vector<ByteRun> runs = ChangedRuns(base_, wanted);
-    for (const ByteRun& chunk : Chunked(runs)) {
-        link.Tell(WriteCommand(chunk.address, chunk.bytes), "writing into the game's memory");
-    }
-    const RegionBytes after = ReadRegions(link, "reading the written bytes back");
-    if (link.WriteRefusal()) {
-        throw Link::WriteRefused(*link.WriteRefusal());
-    }
-    if (const std::optional<std::uint32_t> wrong = FirstMismatch(runs, after)) {
-        throw LiveError(
-            LiveError::Kind::Refused,
-            "RetroArch did not keep the bytes written into the game's memory (the byte at " +
-                HexAddress(*wrong) +
-                " reads back different). RetroArch refuses memory writes in hardcore "
-                "achievement mode: turn it off (Settings > Achievements), then save again.");
-    }
-    pause.Resume();
-    base_ = after;
-    image_ = ImageFromRegions(after);
-    outcome.result = SaveOutcome::Result::Saved;
-    } catch (const LiveError& error) {
+        outcome.result = SaveInto(edits, questions, written);
+    } catch (const Stop& stop) {
         outcome.result = SaveOutcome::Result::Failed;
-        outcome.failure = {Failure::Kind::Game, {}, {}, error.what(), Failure::Written::Unknown};
+        outcome.failure.kind = Failure::Kind::Game;
+        outcome.failure.written = written;
+        outcome.failure.reason = stop.problem;
+        if (!stop.saysWhatWasWritten) {
+            outcome.failure.reason += " " + WrittenSentence(written);
+        }
+        if (!stop.advice.empty()) {
+            outcome.failure.reason += " " + stop.advice;
+        }
     }
     return outcome;
+}
+
+SaveOutcome::Result LiveSession::SaveInto(const Edits& edits, const SaveQuestions& questions,
+                                          Failure::Written& written) {
+    Link link(port_, timeout_);
+    SaveTalk game(link, game_);
+    // A paused game changes nothing between the read and the write below.
+    if (game.FirstStatus(port_).state == Status::State::Playing) {
+        game.Pause();
+    }
+
+    // Every field the player edited, whatever value it holds; every other
+    // byte as the game holds it: showing a character rewrites some by itself
+    // (a short name padded with spaces), and those are the game's.
+    const RegionBytes edited = RegionsFromImage(edits.image, edits.money);
+    RegionBytes now = ReadRegions(link, "reading the game's memory before writing");
+    // The game's values the player agreed to write over; before any
+    // question, those read last.
+    RegionBytes agreed = base_;
+    for (int round = 1;; ++round) {
+        const std::vector<std::uint32_t> conflicts =
+            Conflicts(agreed, now, edits.edited.Overlay(now, edited), sent_);
+        if (!conflicts.empty()) {
+            if (!(questions.overwriteGameChanges && questions.overwriteGameChanges(conflicts))) {
+                return SaveOutcome::Result::Declined;
+            }
+            agreed = now;
+        } else if (game.AskStatus("checking the game before writing").state ==
+                   Status::State::Paused) {
+            break;  // still this game, still paused: the read is what gets written over
+        } else {
+            game.Pause();  // the player let it run meanwhile
+        }
+        if (round == kMaxRounds) {
+            throw Stop{LiveError::Kind::Failed,
+                       "The game kept changing while the editor waited to write into it.",
+                       "Save again."};
+        }
+        // An answer takes its time, and a running game moves on: read again.
+        now = ReadRegions(link, "reading the game's memory again before writing");
+    }
+
+    const std::vector<ByteRun> runs = ChangedRuns(now, edits.edited.Overlay(now, edited));
+    RegionBytes after = now;
+    if (!runs.empty()) {
+        for (const ByteRun& chunk : Chunked(runs)) {
+            link.Tell(WriteCommand(chunk.address, chunk.bytes), "writing into the game's memory");
+            // Until read back, the game may or may not hold it: not the game's own change.
+            sent_.Add({chunk});
+            written = Written::Unknown;
+        }
+        after = ReadRegions(link, "reading the written bytes back");
+        // Read back from this game, not from one loaded meanwhile.
+        game.AskStatus("checking the game after writing");
+    }
+    // What the game holds is known again.
+    base_ = after;
+    sent_.Clear();
+    if (link.WriteRefusal()) {
+        const std::string& reason = *link.WriteRefusal();
+        throw Stop{LiveError::Kind::Refused,
+                   "RetroArch refused to write into the game's memory" +
+                       (reason.empty() ? std::string() : " (" + reason + ")") + ".",
+                   "It does so in hardcore achievement mode: turn hardcore mode off in RetroArch "
+                   "(Settings > Achievements), then save again.",
+                   true};
+    }
+    if (const std::optional<std::uint32_t> wrong = FirstMismatch(runs, after)) {
+        throw Stop{LiveError::Kind::Refused,
+                   "RetroArch did not keep the bytes written into the game's memory (the byte at " +
+                       HexAddress(*wrong) + " reads back different).",
+                   "RetroArch refuses memory writes in hardcore achievement mode: turn it off "
+                   "(Settings > Achievements), then save again.",
+                   true};
+    }
+    written = Written::Everything;
+    image_ = ImageFromRegions(after);
+    game.Resume();
+    return SaveOutcome::Result::Saved;
 }
 
 }  // namespace tessaril::live

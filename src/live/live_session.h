@@ -81,10 +81,17 @@ public:
     std::uint16_t port() const { return port_; }
 
 private:
+    // Save without turning failures into an outcome; written follows what
+    // has reached the game so far.
+    SaveOutcome::Result SaveInto(const Edits& edits, const SaveQuestions& questions,
+                                 Failure::Written& written);
+
     std::uint16_t port_;
     std::chrono::milliseconds timeout_;
     GameInfo game_;
     RegionBytes base_;  // what the game held when it was last read
+    // What saves whose outcome is not known sent since then.
+    SentValues sent_;
     StateImage image_;
     std::filesystem::path noFile_;
 };

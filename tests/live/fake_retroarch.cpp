@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +12,8 @@ namespace tessaril::testing {
 namespace {
 
 constexpr std::size_t kWramSize = 0x20000;
+// Only bounds a test whose awaited event never comes.
+constexpr std::chrono::seconds kEventBound{60};
 
 std::string HexByte(std::uint8_t byte) {
     char text[4];
@@ -28,7 +31,11 @@ FakeRetroArch::FakeRetroArch() : wram_(kWramSize, 0) {
 }
 
 FakeRetroArch::~FakeRetroArch() {
-    stop_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
     thread_.join();
 }
 
@@ -45,8 +52,8 @@ void FakeRetroArch::run(std::promise<std::uint16_t>* ready) {
             // RetroArch reads a command into a buffer of this size and drops the rest.
             const std::string command =
                 datagram.data().left(static_cast<qsizetype>(kCommandBuffer)).toStdString();
-            const std::string reply = answer(command);
-            if (!reply.empty()) {
+            holdIfAsked(command);
+            for (const std::string& reply : answer(command)) {
                 socket.writeDatagram(QByteArray::fromStdString(reply), datagram.senderAddress(),
                                      datagram.senderPort());
             }
@@ -54,9 +61,22 @@ void FakeRetroArch::run(std::promise<std::uint16_t>* ready) {
     }
 }
 
-std::string FakeRetroArch::answer(const std::string& received) {
+void FakeRetroArch::holdIfAsked(const std::string& command) {
+    std::unique_lock lock(mutex_);
+    if (!holdWhich_ || !holdWhich_(command)) {
+        return;
+    }
+    holdWhich_ = nullptr;
+    held_ = command;
+    released_ = false;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return released_ || stop_; });
+}
+
+std::vector<std::string> FakeRetroArch::answer(const std::string& received) {
     std::lock_guard lock(mutex_);
     commands_.push_back(received);
+    changed_.notify_all();
     if (silent_) {
         return {};
     }
@@ -126,7 +146,14 @@ std::string FakeRetroArch::answer(const std::string& received) {
     if (filter_) {
         reply = filter_(command, reply);
     }
-    return reply;
+    std::vector<std::string> datagrams;
+    if (staleBefore_) {
+        datagrams = staleBefore_(command);
+    }
+    if (!reply.empty()) {
+        datagrams.push_back(reply);
+    }
+    return datagrams;
 }
 
 void FakeRetroArch::setState(State state) {
@@ -174,6 +201,38 @@ void FakeRetroArch::setBeforeRead(std::function<void(std::vector<std::uint8_t>&,
     std::lock_guard lock(mutex_);
     beforeRead_ = std::move(hook);
     reads_ = 0;
+}
+
+void FakeRetroArch::setStaleBefore(
+    std::function<std::vector<std::string>(const std::string&)> stale) {
+    std::lock_guard lock(mutex_);
+    staleBefore_ = std::move(stale);
+}
+
+void FakeRetroArch::holdNext(std::function<bool(const std::string&)> which) {
+    std::lock_guard lock(mutex_);
+    holdWhich_ = std::move(which);
+    held_.reset();
+}
+
+std::optional<std::string> FakeRetroArch::waitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kEventBound, [this] { return held_.has_value(); });
+    return held_;
+}
+
+void FakeRetroArch::release() {
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool FakeRetroArch::waitForCommands(
+    const std::function<bool(const std::vector<std::string>&)>& done) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kEventBound, [&] { return done(commands_); });
 }
 
 std::vector<std::uint8_t> FakeRetroArch::wram() const {

@@ -133,6 +133,43 @@ TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
     }
 }
 
+TEST(LiveAnswers, EachAnswerIsMatchedToItsCommand) {
+    using F = AnswerFit;
+    struct Case {
+        const char* command;
+        const char* answer;
+        F fit;
+    };
+    const Case cases[] = {
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM 2c00 01 02\n", F::Answers},
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM 2C00 -1\n", F::Answers},
+        {"READ_CORE_RAM 1EDF2 768", "READ_CORE_RAM 01edf2 01\n", F::Answers},
+        // Late answers to earlier commands.
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM 2c24 01 02 03\n", F::Stale},
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM 1edf2 -1\n", F::Stale},
+        {"READ_CORE_RAM 2C00 36", "GET_STATUS PLAYING super_nes,game,crc32=1\n", F::Stale},
+        {"READ_CORE_RAM 2C00 36", "1.14.0\n", F::Stale},
+        {"READ_CORE_RAM 2C00 36", "WRITE_CORE_RAM 2c00 01\n", F::Stale},
+        {"GET_STATUS", "READ_CORE_RAM 2c00 01\n", F::Stale},
+        {"GET_STATUS", "1.14.0\n", F::Stale},
+        {"VERSION", "GET_STATUS PAUSED super_nes,game,crc32=1\n", F::Stale},
+        {"VERSION", "READ_CORE_RAM 2c00 01\n", F::Stale},
+        {"GET_STATUS", "GET_STATUS CONTENTLESS\n", F::Answers},
+        {"VERSION", "1.14.0\n", F::Answers},
+        // Not understood is not stale: its parser tells what is wrong.
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM\n", F::Answers},
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_RAM 000002c00 01\n", F::Answers},
+        {"READ_CORE_RAM 2C00 36", "READ_CORE_MEMORY 2c00 01\n", F::Answers},
+        {"READ_CORE_RAM 2C00 36", "", F::Answers},
+        {"GET_STATUS", "GET_STATUS RUNNING x\n", F::Answers},
+        {"VERSION", "RetroArch\n", F::Answers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " <- " + c.answer);
+        EXPECT_EQ(FitOf(c.command, c.answer), c.fit);
+    }
+}
+
 TEST(LiveAnswers, VersionIsDigitsAndPoints) {
     EXPECT_EQ(ParseVersionAnswer("1.14.0\n"), std::optional<std::string>("1.14.0"));
     EXPECT_EQ(ParseVersionAnswer("1.19.1"), std::optional<std::string>("1.19.1"));
@@ -194,21 +231,48 @@ TEST(LiveDecisions, ChangedRunsAreExactlyTheEditedBytesInAddressOrder) {
     EXPECT_TRUE(ChangedRuns(base, base).empty());
 }
 
-TEST(LiveDecisions, OnlyBytesBothSidesChangedDifferentlyConflict) {
+// wanted is what the game holds now with the player's fields laid over it.
+TEST(LiveDecisions, ConflictsAreTheGamesOwnChangesAWriteWouldUndo) {
     const RegionBytes base = RandomRegions(13);
     RegionBytes now = base;
     RegionBytes wanted = base;
-    now[kRecords][0] ^= 1;      // the game only: hit points in a fight
+    now[kRecords][0] ^= 1;  // the game only: hit points in a fight
+    wanted[kRecords][0] ^= 1;
     wanted[kRecords][10] ^= 1;  // the player only
     now[kRecords][20] ^= 1;     // both, to the same value
     wanted[kRecords][20] ^= 1;
     now[kRecords][30] ^= 1;  // both, differently
     wanted[kRecords][30] ^= 2;
+    now[kRecords][40] ^= 1;  // the game changed it, the player typed it back
     now[kMoney][1] ^= 4;
     wanted[kMoney][1] ^= 8;
-    EXPECT_EQ(Conflicts(base, now, wanted), (std::vector<std::uint32_t>{0x2C25, 0x1EDF2 + 30}));
-    EXPECT_TRUE(Conflicts(base, now, base).empty());
+    EXPECT_EQ(Conflicts(base, now, wanted),
+              (std::vector<std::uint32_t>{0x2C25, 0x1EDF2 + 30, 0x1EDF2 + 40}));
+    EXPECT_TRUE(Conflicts(base, now, now).empty());
     EXPECT_TRUE(Conflicts(base, base, wanted).empty());
+
+    // What a save sent without learning whether it was kept is no change of
+    // the game's; any other value there still is.
+    SentValues sent;
+    sent.Add({{0x1EDF2 + 30, {now[kRecords][30]}},
+              {0x2C25, {static_cast<std::uint8_t>(~now[kMoney][1])}}});
+    EXPECT_EQ(Conflicts(base, now, wanted, sent),
+              (std::vector<std::uint32_t>{0x2C25, 0x1EDF2 + 40}));
+}
+
+TEST(LiveDecisions, SentValuesKeepEveryValueSentToAnAddressOfTheRegions) {
+    SentValues sent;
+    EXPECT_TRUE(sent.Empty());
+    sent.Add({{0x2C23, {0x10, 0x20}}, {0x100, {0x30}}});
+    sent.Add({{0x2C23, {0x11}}});
+    EXPECT_TRUE(sent.Holds(0x2C23, 0x10));
+    EXPECT_TRUE(sent.Holds(0x2C23, 0x11));
+    EXPECT_TRUE(sent.Holds(0x2C24, 0x20));  // the money, right behind the names
+    EXPECT_FALSE(sent.Holds(0x2C23, 0x20));
+    EXPECT_FALSE(sent.Holds(0x100, 0x30)) << "outside the regions: never written, not kept";
+    sent.Clear();
+    EXPECT_TRUE(sent.Empty());
+    EXPECT_FALSE(sent.Holds(0x2C23, 0x10));
 }
 
 TEST(LiveDecisions, ChunksCoverEveryRunInPiecesOfAtMostTheLimit) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "live/live_protocol.h"
@@ -348,10 +349,27 @@ protected:
     QStringList arguments_;
 };
 
+// As the window does: each call on a thread of its own, which runs no event loop.
+template <typename Work>
+auto OnItsOwnThread(Work work) {
+    decltype(work()) result;
+    std::thread([&] { result = work(); }).join();
+    return result;
+}
+
 TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
     // RetroArch may answer slowly on a loaded machine: the timeout only bounds a failure.
     live::LiveSession session(port_, std::chrono::milliseconds(10000));
-    StateImage image = session.Connect();
+    std::string connectError;
+    StateImage image = OnItsOwnThread([&] {
+        try {
+            return session.Connect();
+        } catch (const live::LiveError& error) {
+            connectError = error.what();
+            return StateImage{};
+        }
+    });
+    ASSERT_TRUE(connectError.empty()) << connectError;
     EXPECT_EQ(image, live::ImageFromRegions(party_));
     EXPECT_EQ(session.game().version.substr(0, 2), "1.");
     EXPECT_EQ(session.game().content, "tessaril-live-test");
@@ -379,7 +397,8 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
         ADD_FAILURE() << "the ROM changes nothing after its copy";
         return false;
     };
-    ASSERT_TRUE(session.Save(edits, questions).saved);
+    const SaveOutcome outcome = OnItsOwnThread([&] { return session.Save(edits, questions); });
+    ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
     const StateImage saved = session.image();
 
     // The bytes expected to change, by address, with their new values.
@@ -416,6 +435,24 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
     const std::optional<std::string> status = raw.Ask("GET_STATUS");
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->starts_with("GET_STATUS PLAYING")) << *status;
+
+    // The game sets Player #3's level to 55 itself; the player types 42 back
+    // into it: asked about, then written, though it is the value saved last.
+    const std::uint32_t level = 0x1EDF2 + 2 * kRecordSize + LayoutOf(Field::Level).offset;
+    raw.Tell(live::WriteCommand(level, std::vector<std::uint8_t>{55}));
+    ASSERT_EQ(raw.Read(level, level + 1), Bytes{55});
+    std::vector<std::uint32_t> asked;
+    questions.overwriteGameChanges = [&asked](const std::vector<std::uint32_t>& addresses) {
+        asked = addresses;
+        return true;
+    };
+    Edits again{saved, 4321, {}};
+    again.edited.MarkField(2, Field::Level);
+    const SaveOutcome second = OnItsOwnThread([&] { return session.Save(again, questions); });
+    ASSERT_TRUE(second.saved()) << second.failure.reason;
+    EXPECT_EQ(asked, std::vector<std::uint32_t>{level});
+    EXPECT_EQ(raw.Read(level, level + 1), Bytes{42});
+    EXPECT_EQ(session.image().records[2].Get(Field::Level), 42);
 }
 
 }  // namespace

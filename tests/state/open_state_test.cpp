@@ -66,7 +66,7 @@ protected:
     struct Asked {
         int changed = 0;
         std::vector<fs::path> backups;
-        std::vector<StateFileError> backupFailures;
+        std::vector<Failure> backupFailures;
     };
 
     static SaveQuestions Answers(Asked& asked, bool overwrite, bool withoutBackup) {
@@ -76,9 +76,9 @@ protected:
             return overwrite;
         };
         questions.saveWithoutBackup = [&asked, withoutBackup](const fs::path& backup,
-                                                              const StateFileError& error) {
+                                                              const Failure& failure) {
             asked.backups.push_back(backup);
-            asked.backupFailures.push_back(error);
+            asked.backupFailures.push_back(failure);
             return withoutBackup;
         };
         return questions;
@@ -100,12 +100,12 @@ TEST_F(OpenStateTest, ACompressedStateIsReadOnceAtLoadAndOnceMoreAtEachSave) {
 
     Asked asked;
     ResetCounts();
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, size) << "the first save reads the file once, backup included";
     const std::uint64_t written = fs::file_size(path);
 
     ResetCounts();
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, written);
     EXPECT_EQ(asked.changed, 0) << "its own write is no change on disk";
     EXPECT_EQ(LoadState(path).image.records[0].Get(Field::Level), 31);
@@ -121,12 +121,12 @@ TEST_F(OpenStateTest, AZsnesStateIsReadInPlaceExceptForTheFirstBackup) {
 
     Asked asked;
     ResetCounts();
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, size) << "read whole once, for the backup";
     EXPECT_EQ(Counts().bytesWritten, size + kNamesSize + kRecordsSize + kMoneySize);
 
     ResetCounts();
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, kChecked);
     EXPECT_EQ(Counts().bytesWritten, kNamesSize + kRecordsSize + kMoneySize);
     EXPECT_EQ(fs::file_size(path), size);
@@ -151,7 +151,7 @@ TEST_F(OpenStateTest, ASaveWithoutEditsKeepsEveryByteOfTheState) {
         auto state = OpenFile::Load(path, backedUp);
         Asked asked;
         Edits same{state->image(), static_cast<std::uint32_t>(state->image().Money()), {}};
-        ASSERT_TRUE(state->Save(same, Answers(asked, false, false)).saved);
+        ASSERT_TRUE(state->Save(same, Answers(asked, false, false)).saved());
         if (path.extension() == ".zs1") {
             EXPECT_EQ(ReadFile(path), before);
         } else {
@@ -187,7 +187,7 @@ TEST_F(OpenStateTest, AChangeOnDiskIsAskedAboutAndNoMeansNothingIsWritten) {
     ChangeOnDisk(path, 50);
     const Bytes changed = ReadFile(path);
     Asked asked;
-    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     EXPECT_EQ(asked.changed, 1);
     EXPECT_EQ(ReadFile(path), changed);
     EXPECT_FALSE(fs::exists(BackupPathOf(path)));
@@ -203,11 +203,11 @@ TEST_F(OpenStateTest, EveryVersionTheEditorReplacesIsKept) {
         auto a = OpenFile::Load(path, runA);
         auto b = OpenFile::Load(path, runB);
         Asked asked;
-        ASSERT_TRUE(a->Save(LevelEdit(*a, 30), Answers(asked, true, false)).saved);
+        ASSERT_TRUE(a->Save(LevelEdit(*a, 30), Answers(asked, true, false)).saved());
         const Bytes byA = ReadFile(path);
 
         const SaveOutcome overA = b->Save(LevelEdit(*b, 40), Answers(asked, true, false));
-        ASSERT_TRUE(overA.saved);
+        ASSERT_TRUE(overA.saved());
         EXPECT_EQ(asked.changed, 1);
         const fs::path second = BackupPathOf(path).string() + "2";
         EXPECT_EQ(overA.backups, std::vector<fs::path>{second});
@@ -235,11 +235,11 @@ TEST_F(OpenStateTest, AFailedBackupIsAFailedSaveUnlessThePlayerSaysOtherwise) {
     auto state = OpenFile::Load(path, backedUp);
     Asked asked;
     file_access::testing::InjectFault(Fault::DiskFull, 1000);
-    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     ASSERT_EQ(asked.backupFailures.size(), 1u);
-    EXPECT_EQ(asked.backupFailures[0].path(), BackupPathOf(path));
-    EXPECT_EQ(asked.backupFailures[0].action(), "write");
-    EXPECT_EQ(asked.backupFailures[0].reason(),
+    EXPECT_EQ(asked.backupFailures[0].path, BackupPathOf(path));
+    EXPECT_EQ(asked.backupFailures[0].action, "write");
+    EXPECT_EQ(asked.backupFailures[0].reason,
               file_access::testing::ReasonFor(std::errc::no_space_on_device));
     file_access::testing::ClearFaults();
     EXPECT_EQ(ReadFile(path), before);
@@ -256,18 +256,17 @@ TEST_F(OpenStateTest, AFolderThatTakesNoNewFileIsNamedAsTheCause) {
         auto state = OpenFile::Load(path, backedUp);
         Asked asked;
         file_access::testing::InjectFault(Fault::CreateFails);
-        try {
-            state->Save(LevelEdit(*state, 30), Answers(asked, false, true));
-            FAIL() << "saved into a folder that takes no new file";
-        } catch (const StateFileError& error) {
-            EXPECT_EQ(error.path(), dir.path());
-            EXPECT_EQ(error.action(), "create");
-            EXPECT_EQ(error.reason(),
-                      file_access::testing::ReasonFor(std::errc::permission_denied));
-        }
+        const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, false, true));
+        ASSERT_EQ(outcome.result, SaveOutcome::Result::Failed)
+            << "saved into a folder that takes no new file";
+        EXPECT_EQ(outcome.failure.kind, Failure::Kind::File);
+        EXPECT_EQ(outcome.failure.path, dir.path());
+        EXPECT_EQ(outcome.failure.action, "create");
+        EXPECT_EQ(outcome.failure.reason,
+                  file_access::testing::ReasonFor(std::errc::permission_denied));
         ASSERT_EQ(asked.backupFailures.size(), 1u);
         EXPECT_EQ(asked.backups[0], BackupPathOf(path));
-        EXPECT_EQ(asked.backupFailures[0].path(), dir.path());
+        EXPECT_EQ(asked.backupFailures[0].path, dir.path());
         file_access::testing::ClearFaults();
         EXPECT_EQ(ReadFile(path), before);
     }
@@ -278,22 +277,20 @@ TEST_F(OpenStateTest, AFailureOnTheNewFileNamesItAndLeavesTheStateAndNoTemporary
     const Bytes before = ReadFile(path);
     auto state = OpenFile::Load(path, backedUp);
     Asked asked;
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     const Bytes saved = ReadFile(path);
     for (const Fault fault : {Fault::DiskFull, Fault::FlushFails, Fault::RenameFails}) {
         file_access::testing::InjectFault(fault, 100);
-        try {
+        const SaveOutcome outcome =
             state->Save(LevelEdit(*state, 31), Answers(asked, false, false));
-            ADD_FAILURE() << "saved through a failure";
-        } catch (const StateFileError& error) {
-            const std::string name = error.path().filename().string();
-            if (fault == Fault::RenameFails) {
-                EXPECT_EQ(error.path(), path);
-            } else {
-                EXPECT_TRUE(file_access::IsTemporaryOf(error.path(), path)) << error.what();
-            }
-            EXPECT_FALSE(error.reason().empty());
+        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << "saved through a failure";
+        if (fault == Fault::RenameFails) {
+            EXPECT_EQ(outcome.failure.path, path);
+        } else {
+            EXPECT_TRUE(file_access::IsTemporaryOf(outcome.failure.path, path))
+                << outcome.failure.path;
         }
+        EXPECT_FALSE(outcome.failure.reason.empty());
         file_access::testing::ClearFaults();
         EXPECT_EQ(ReadFile(path), saved);
     }
@@ -347,7 +344,7 @@ TEST_F(OpenStateTest, WhatAKilledSaveLeftIsRemovedAtTheNextSaveAndNothingElse) {
     }
     auto state = OpenFile::Load(path, backedUp);
     Asked asked;
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     for (const auto& name : stray) {
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
