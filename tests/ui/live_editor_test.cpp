@@ -1,6 +1,7 @@
 // File > "Connect to RetroArch…" and Save while connected, against a fake
 // RetroArch on a free local port.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "editor_fixture.h"
@@ -55,11 +57,17 @@ private slots:
     void loadingAFileEndsLiveModeAndConnectingAgainRereads();
     void onlyTheFieldsThePlayerEditedAreWritten();
     void anotherRomOfTheSameNameIsNotWrittenInto();
-    void theWindowAnswersWhileASaveWaits();
+    void typingDuringALiveSaveIsKeptForTheNextSave();
+    void dialogsDuringALiveSaveDoNotStallIt();
+    void aSecondSaveWhileOneRunsIsSaidInTheStatusBar();
+    void closingDuringAFailingSaveShowsTheFailureAndStays();
+    void aFieldTypedBackIsWrittenAfterAQuestion();
 
 private:
     // The whole line, as a screen reader has it.
     QString statusLine() const { return f_->control<QLabel>("lblStatus")->accessibleName(); }
+
+    void holdTheSaveAtItsFirstRead();
 
     void connectThroughMenu() {
         f_->prompts.nextPort = game_->port();
@@ -286,24 +294,134 @@ void LiveEditorTest::anotherRomOfTheSameNameIsNotWrittenInto() {
     QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("30"));
 }
 
-// RetroArch goes silent mid-save: the window's events still run while the
-// save waits for it, and a second Save meanwhile starts nothing.
-void LiveEditorTest::theWindowAnswersWhileASaveWaits() {
-    connectThroughMenu();  // the silent save waits its session's whole timeout
+// What the player does while a save waits for RetroArch: the save is held
+// at its first read of the game's memory, and the test acts meanwhile.
+void LiveEditorTest::holdTheSaveAtItsFirstRead() {
+    game_->holdNext(
+        [](const std::string& command) { return command.starts_with("READ_CORE_RAM"); });
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY(f_->window.busy());
+    QVERIFY(game_->waitUntilHeld().has_value());
+}
+
+// Typed while a save into the game runs: shown, kept as unsaved, and
+// written by the next save, not dropped.
+void LiveEditorTest::typingDuringALiveSaveIsKeptForTheNextSave() {
+    connectThroughMenu();
+    const std::vector<std::uint8_t> atConnect = game_->wram();
+    const std::uint8_t hp[] = {atConnect[FieldAddress(1, Field::HP)],
+                               atConnect[FieldAddress(1, Field::HP) + 1]};
+    f_->type("txtLevel", QStringLiteral("77"));
+    holdTheSaveAtItsFirstRead();
+    f_->type("txtHPL", QStringLiteral("500"));
+    game_->release();
+    QVERIFY(f_->finishWork());
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 77);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::HP)], hp[0]);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::HP) + 1], hp[1]);
+    QCOMPARE(f_->control("txtHPL")->text(), QStringLiteral("500"));
+    QVERIFY(f_->window.edited().HasField(0, Field::HP));
+    QVERIFY(!f_->window.edited().HasField(0, Field::Level));
+    QVERIFY(f_->window.isWindowModified());
+
+    f_->save();
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::HP)], 500 & 0xFF);
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::HP) + 1], 500 >> 8);
+    QVERIFY(!f_->window.isWindowModified());
+}
+
+// About, and File > Load, while a save waits: RetroArch goes on being
+// talked to, the save ends well inside the dialog, and the file picked is
+// opened once it has.
+void LiveEditorTest::dialogsDuringALiveSaveDoNotStallIt() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 77);
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("30"));
+    holdTheSaveAtItsFirstRead();
+
+    f_->prompts.nextPick = path;
+    f_->action("mnuFileLoad")->trigger();
+    QVERIFY(f_->window.isLive());  // not yet: the save goes first
+    QVERIFY2(statusLine() == QStringLiteral("a.zs1 opens when the save under way has ended."),
+             qPrintable(statusLine()));
+
+    // The save ends while About is open; its end closes About.
+    bool endedInsideAbout = false;
+    const QMetaObject::Connection closeAbout =
+        connect(&f_->window, &ui::FrmEditor::workEnded, this, [&] {
+            if (QWidget* about = QApplication::activeModalWidget()) {
+                endedInsideAbout = true;
+                about->close();
+            }
+        });
+    // Only ends a stalled save's test.
+    QTimer::singleShot(testing::EditorFixture::kWorkBound, this, [] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            about->close();
+        }
+    });
+    QTimer::singleShot(0, this, [this] { game_->release(); });
+    f_->action("mnuFileAbout")->trigger();
+    disconnect(closeAbout);
+    QVERIFY(endedInsideAbout);
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 30);
+    QVERIFY(!f_->window.isLive());
+    QCOMPARE(f_->currentFile(), path);
+}
+
+void LiveEditorTest::aSecondSaveWhileOneRunsIsSaidInTheStatusBar() {
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("30"));
+    holdTheSaveAtItsFirstRead();
+    f_->action("mnuFileSave")->trigger();
+    QCOMPARE(statusLine(),
+             QStringLiteral("A save is already under way: save again once it has ended."));
+    game_->release();
+    QVERIFY(f_->finishWork());
+    QVERIFY(f_->prompts.errors.isEmpty());
+    const std::vector<std::string> commands = game_->commands();
+    const auto writes = std::count_if(commands.begin(), commands.end(), [](const std::string& c) {
+        return c.starts_with("WRITE_CORE_RAM");
+    });
+    QCOMPARE(writes, 1);
+}
+
+// File > Exit while a save waits for a RetroArch gone silent: the window
+// stays until the save's outcome, shows the failure, and keeps the edits.
+void LiveEditorTest::closingDuringAFailingSaveShowsTheFailureAndStays() {
+    connectThroughMenu();
     f_->type("txtLevel", QStringLiteral("30"));
     game_->setSilent(true);
-    int ran = 0;
-    std::size_t commandsMeanwhile = 0;
-    QTimer::singleShot(0, &f_->window, [&] {
-        ++ran;
-        commandsMeanwhile = game_->commands().size();
-        f_->save();  // ignored: a save is running
-    });
-    f_->save();
-    QCOMPARE(ran, 1);
+    f_->window.setLiveTimeout(kSilenceTimeout);
+    f_->action("mnuFileSave")->trigger();
+    f_->action("mnuFileExit")->trigger();
+    QVERIFY(f_->window.isVisible());
+    QVERIFY(f_->finishWork());
     QCOMPARE(f_->prompts.errors.size(), 1);
-    QVERIFY(commandsMeanwhile > 0);
-    QVERIFY(f_->window.isLive());
+    QVERIFY2(f_->prompts.errors[0].contains(QStringLiteral("stopped answering")),
+             qPrintable(f_->prompts.errors[0]));
+    QVERIFY(f_->window.isVisible());
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("30"));
+    QVERIFY(f_->window.isWindowModified());
+}
+
+// Typed 77, then back to the value at connect; the game changes it itself:
+// the player's value is written, after a question.
+void LiveEditorTest::aFieldTypedBackIsWrittenAfterAQuestion() {
+    game_->setWram(FieldAddress(1, Field::Level), {10});
+    connectThroughMenu();
+    f_->type("txtLevel", QStringLiteral("77"));
+    f_->type("txtLevel", QStringLiteral("10"));
+    game_->setWram(FieldAddress(1, Field::Level), {55});
+    f_->prompts.confirmAnswer = true;
+    f_->save();
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QVERIFY2(f_->prompts.questions[0].contains(QStringLiteral("Player #1 Level")),
+             qPrintable(f_->prompts.questions[0]));
+    QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 10);
+    QVERIFY(f_->prompts.errors.isEmpty());
 }
 
 QTEST_MAIN(LiveEditorTest)
