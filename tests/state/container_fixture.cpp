@@ -94,6 +94,9 @@ Bytes Unrzip(const Bytes& file) {
     std::size_t at = 20;
     while (out.size() < total) {
         const auto length = static_cast<std::size_t>(LittleEndianAt(file, at, 4));
+        if (length > file.size() - at - 4) {
+            throw std::runtime_error("an RZIP chunk runs past the end");
+        }
         Append(out, Inflate(file.data() + at + 4, length, 15));
         at += 4 + length;
     }

@@ -65,7 +65,8 @@ Bytes BsnesMercury(const Bytes& wram, const BsnesMercuryLayout& layout = {},
                    std::uint32_t seed = 4);
 
 // The content of a gzip file, and of an RZIP version 1 file (well-formed
-// input only: these read what the tests wrote or the editor saved).
+// input only: these read what the tests wrote or the editor saved; a file
+// cut short throws std::exception).
 Bytes Gunzip(const Bytes& file);
 Bytes Unrzip(const Bytes& file);
 
