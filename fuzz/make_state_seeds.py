@@ -8,12 +8,20 @@ as large as the work RAM, so the raw snapshot seeds keep the framing and cut
 or shrink the RAM block instead (the parser refuses them at the RAM block,
 after walking everything before it). Run it again after changing a format;
 the output is the same every time.
+
+The bsnes-mercury seeds come from the real states RetroArch wrote, in
+../shared/states/bsnes-mercury beside the clone: their RASTATE framing,
+core header and size as they are, everything after the header zero, and
+each compressed with RZIP as RetroArch does (uncompressed they would be 290
+to 384 KB).
 """
 import pathlib
 import struct
+import sys
 import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
+SHARED = pathlib.Path(__file__).resolve().parents[2] / "shared" / "states" / "bsnes-mercury"
 WRAM = 0x20000
 
 
@@ -60,7 +68,38 @@ def zsnes_header(version=b"V143", byte=0x8F):
     return b"ZSNES Save State File " + version + b"\x1a" + bytes([byte])
 
 
+def unrzip(data):
+    if not data.startswith(b"#RZIPv"):
+        return data
+    total = struct.unpack("<Q", data[12:20])[0]
+    out, at = b"", 20
+    while len(out) < total:
+        length = struct.unpack("<I", data[at:at + 4])[0]
+        out += zlib.decompress(data[at + 4:at + 4 + length])
+        at += 4 + length
+    return out
+
+
+def bsnes_mercury_states():
+    """The real states' RASTATE containers, the core's state in each MEM block
+    zero after its 600-byte header; {} when the states are not there."""
+    files = {"performance": "perf-sram-rzip.state", "accuracy": "acc-nosram-raw.state",
+             "balanced": "bal-sram-raw.state"}
+    if not SHARED.is_dir():
+        print(f"{SHARED} is missing: the bsnes-mercury seeds are left as they are", file=sys.stderr)
+        return {}
+    states = {}
+    for profile, name in files.items():
+        container = unrzip((SHARED / name).read_bytes())
+        assert container[8:12] == b"MEM "
+        size = struct.unpack("<I", container[12:16])[0]
+        states[profile] = container[:16 + 600] + bytes(size - 600) + container[16 + size:]
+        assert container[16:20] == b"BST1" and len(states[profile]) == len(container) and size > 600
+    return states
+
+
 SMALL = snapshot(ram_size=16)
+BSNES = bsnes_mercury_states()
 FULL = snapshot()
 SEEDS = {
     "recognise": {
@@ -116,6 +155,23 @@ SEEDS = {
         "rastate_small": rastate([(b"MEM ", SMALL, 0)]),
     },
 }
+
+if BSNES:
+    def core(profile):
+        size = struct.unpack("<I", BSNES[profile][12:16])[0]
+        return BSNES[profile][16:16 + size]
+
+    def sized(length, start):
+        """A bsnes_mercury input: the state's length in three bytes, then its first bytes."""
+        return struct.pack("<I", length)[:3] + start
+
+    header = core("accuracy")[:600]
+    SEEDS["recognise"]["bsnes_mercury"] = header[:64]
+    SEEDS["recognise"]["bsnes_v26"] = b"BST1\x1a\0\0\0" + header[8:64]
+    SEEDS["bsnes_mercury"] = {p: sized(len(core(p)), core(p)[:600]) for p in BSNES}
+    SEEDS["bsnes_mercury"]["special_chip"] = sized(len(core("accuracy")) + 1000, header)
+    for profile in BSNES:
+        SEEDS["state_container"][f"bsnes_mercury_{profile}_rzip"] = rzip(BSNES[profile])
 
 for target, seeds in SEEDS.items():
     folder = ROOT / target

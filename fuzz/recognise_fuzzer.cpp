@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     const Detection whole = Recognise(bytes, size);
     Check((whole.kind == Kind::Refused) == !whole.refusal.empty());
-    Check(whole.kind <= Kind::Rastate);
+    Check(whole.kind <= Kind::BsnesMercury);
 
     const Detection header = Recognise(bytes.first(std::min(size, kZsnesHeaderSize)), size);
     Check((header.kind == Kind::Zsnes) == (whole.kind == Kind::Zsnes));

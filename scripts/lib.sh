@@ -35,10 +35,14 @@ TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 TESSARIL_FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev)
 
-# What the end-to-end test of the live link runs: the real RetroArch with a
-# SNES core, started headless, on a D-Bus session bus of its own
-# (dbus-run-session), which its GameMode client needs when it is installed.
-TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance dbus-daemon)
+# What the end-to-end tests with the real RetroArch run: RetroArch with the
+# three bsnes-mercury cores, started headless, on a D-Bus session bus of its
+# own (dbus-run-session), which its GameMode client needs when it is
+# installed; libretro-core-info, without which RetroArch 1.14 finds no core
+# in its list and refuses to save or load a state.
+TESSARIL_LIVE_PACKAGES=(retroarch libretro-bsnes-mercury-performance
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-accuracy libretro-core-info
+    dbus-daemon)
 
 # What the Windows leg of the tests needs: the MinGW-w64 cross compiler,
 # zlib for it, GoogleTest's sources (built for the target) and Wine.

@@ -22,6 +22,10 @@ using Written = Failure::Written;
 constexpr qint64 kMaxAnswer = 16 * 1024;
 // Between two questions whether a pause or resume has taken effect.
 constexpr std::chrono::milliseconds kStatusPoll{5};
+// RetroArch takes PAUSE_TOGGLE as a key press: a second one in the frame
+// right after the first reads as the same key still held and is lost. This
+// leaves a few frames between two toggles, even on a slow machine.
+constexpr std::chrono::milliseconds kToggleGap{100};
 // Datagrams still read once an answer's time is up: an answer that came in
 // time but queued behind stale ones counts, and a flood that never ends holds
 // a save for no more than this many.
@@ -244,7 +248,8 @@ RegionBytes ReadRegions(Link& link, const char* step) {
 // way out.
 class SaveTalk {
 public:
-    SaveTalk(Link& link, const GameInfo& game) : link_(link), game_(game) {}
+    SaveTalk(Link& link, const GameInfo& game, Clock::time_point& lastToggle)
+        : link_(link), game_(game), lastToggle_(lastToggle) {}
     SaveTalk(const SaveTalk&) = delete;
     SaveTalk& operator=(const SaveTalk&) = delete;
 
@@ -253,7 +258,7 @@ public:
             return;  // not paused by this save, or running again already
         }
         try {
-            link_.Tell("PAUSE_TOGGLE", "resuming the game");
+            Toggle("resuming the game");
             if (!link_.wentSilent()) {
                 // Whatever RetroArch runs by now: the pause was this save's.
                 Reaches(Status::State::Playing, "resuming the game", false);
@@ -287,7 +292,7 @@ public:
 
     void Pause() {
         paused_ = true;  // once sent, the toggle may take effect unanswered
-        link_.Tell("PAUSE_TOGGLE", "pausing the game");
+        Toggle("pausing the game");
         last_.reset();  // running or not, only the next status tells
         if (!Reaches(Status::State::Paused, "pausing the game", true)) {
             throw Stop{LiveError::Kind::Failed, "RetroArch did not pause the game when asked.",
@@ -299,7 +304,7 @@ public:
     // The status that follows also tells that RetroArch took the command.
     void Resume() {
         if (std::exchange(paused_, false)) {
-            link_.Tell("PAUSE_TOGGLE", "resuming the game");
+            Toggle("resuming the game");
             if (!Reaches(Status::State::Playing, "resuming the game", true)) {
                 throw Stop{LiveError::Kind::Failed, "RetroArch did not resume the game when asked.",
                            "Resume the game in RetroArch."};
@@ -308,6 +313,12 @@ public:
     }
 
 private:
+    void Toggle(const char* step) {
+        std::this_thread::sleep_until(lastToggle_ + kToggleGap);
+        link_.Tell("PAUSE_TOGGLE", step);
+        lastToggle_ = Clock::now();
+    }
+
     Status Checked(const Status& status, bool checkGame) {
         last_ = status.state;
         if (checkGame && (status.state == Status::State::Contentless ||
@@ -329,6 +340,7 @@ private:
         const Clock::time_point deadline = Clock::now() + link_.timeout();
         while (true) {
             if (AskStatus(step, checkGame).state == wanted) {
+                lastToggle_ = Clock::now();  // taken by now: the gap counts from here
                 return true;
             }
             if (Clock::now() >= deadline) {
@@ -340,6 +352,7 @@ private:
 
     Link& link_;
     const GameInfo& game_;
+    Clock::time_point& lastToggle_;
     bool paused_ = false;
     std::optional<Status::State> last_;
 };
@@ -428,7 +441,7 @@ SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions
 SaveOutcome::Result LiveSession::SaveInto(const Edits& edits, const SaveQuestions& questions,
                                           Failure::Written& written) {
     Link link(port_, timeout_);
-    SaveTalk game(link, game_);
+    SaveTalk game(link, game_, lastToggle_);
     // A paused game changes nothing between the read and the write below.
     if (game.FirstStatus(port_).state == Status::State::Playing) {
         game.Pause();

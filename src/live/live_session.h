@@ -92,6 +92,8 @@ private:
     RegionBytes base_;  // what the game held when it was last read
     // What saves whose outcome is not known sent since then.
     SentValues sent_;
+    // When this session's last pause or resume was sent or seen taken.
+    std::chrono::steady_clock::time_point lastToggle_{};
     StateImage image_;
     std::filesystem::path noFile_;
 };

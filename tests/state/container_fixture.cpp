@@ -94,6 +94,9 @@ Bytes Unrzip(const Bytes& file) {
     std::size_t at = 20;
     while (out.size() < total) {
         const auto length = static_cast<std::size_t>(LittleEndianAt(file, at, 4));
+        if (length > file.size() - at - 4) {
+            throw std::runtime_error("an RZIP chunk runs past the end");
+        }
         Append(out, Inflate(file.data() + at + 4, length, 15));
         at += 4 + length;
     }
@@ -163,6 +166,25 @@ Bytes Snapshot(const Bytes& wram, const SnapshotLayout& layout, std::uint32_t se
         Append(out, Block(block, RandomBytes(size, next++)));
     }
     out.resize(out.size() + layout.padding, 0);
+    return out;
+}
+
+Bytes BsnesMercury(const Bytes& wram, const BsnesMercuryLayout& layout, std::uint32_t seed) {
+    // The size of each profile's state of a game without SRAM.
+    const std::size_t withoutSram = layout.profile == "Balanced"   ? 375848
+                                    : layout.profile == "Accuracy" ? 289684
+                                                                   : 320941;
+    Bytes out = RandomBytes(withoutSram + layout.sram, seed);
+    std::fill_n(out.begin(), 600, 0);
+    std::copy_n("BST1", 4, out.begin());
+    for (int i = 0; i < 4; ++i) {
+        out[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(layout.version >> (8 * i));
+    }
+    const std::string_view hash =
+        "fb076a3988947c6abec9b9ae579aa966874b4407bd1aba1171023ecfa289e0a8";
+    std::copy(hash.begin(), hash.end(), out.begin() + 8);
+    std::copy(layout.profile.begin(), layout.profile.end(), out.begin() + 584);
+    std::copy(wram.begin(), wram.end(), out.begin() + 600 + layout.sram + 10315);
     return out;
 }
 

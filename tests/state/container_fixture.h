@@ -52,8 +52,21 @@ struct RastateBlock {
 // "RASTATE\x01", the blocks, each padded to eight bytes, then "END ".
 Bytes Rastate(const std::vector<RastateBlock>& blocks);
 
+struct BsnesMercuryLayout {
+    std::string_view profile = "Performance";  // "Performance", "Balanced" or "Accuracy"
+    std::uint32_t sram = 8 << 10;              // the cartridge's SRAM
+    std::uint32_t version = 27;                // the serializer version after "BST1"
+};
+// The core's state of RetroArch's bsnes-mercury cores: "BST1", the version,
+// a ROM hash, a zero description and the profile (600 bytes), the SRAM, the
+// system state, wram at 600 + SRAM + 10,315, the rest up to the profile's
+// size; all but the header and wram random.
+Bytes BsnesMercury(const Bytes& wram, const BsnesMercuryLayout& layout = {},
+                   std::uint32_t seed = 4);
+
 // The content of a gzip file, and of an RZIP version 1 file (well-formed
-// input only: these read what the tests wrote or the editor saved).
+// input only: these read what the tests wrote or the editor saved; a file
+// cut short throws std::exception).
 Bytes Gunzip(const Bytes& file);
 Bytes Unrzip(const Bytes& file);
 

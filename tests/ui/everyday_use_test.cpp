@@ -11,8 +11,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <string_view>
 
+#include "container_fixture.h"
 #include "editor_fixture.h"
+#include "state/open_state.h"
 #include "ui/status_line.h"
 #include "ui/user_prompts.h"
 
@@ -32,6 +36,7 @@ private slots:
     void statusBarNamesTheFileAndElidesALongName();
     void saveIsAnnouncedForAWhileThenTheKindReturns();
     void failedSaveIsNeverAnnouncedAsSaved();
+    void realBsnesMercuryStatesOpenAndSave();
 
     void tabShortcutsWorkFromAnyField_data();
     void tabShortcutsWorkFromAnyField();
@@ -126,6 +131,58 @@ void EverydayUseTest::failedSaveIsNeverAnnouncedAsSaved() {
     QCOMPARE(f_->prompts.errors.size(), 1);
     QCOMPARE(status()->text(), stateLine);  // the earlier "Saved" is gone too
     QVERIFY(!f_->window.findChild<QTimer*>(QStringLiteral("tmrSavedMessage"))->isActive());
+}
+
+// The states RetroArch's bsnes-mercury cores wrote, opened and saved as a
+// player does: named in the status bar, saved with only the party changed.
+void EverydayUseTest::realBsnesMercuryStatesOpenAndSave() {
+    const QDir shared(QStringLiteral(TESSARIL_SHARED_STATES "/bsnes-mercury"));
+    const std::pair<const char*, const char*> states[] = {
+        {"perf-sram-rzip.state", "Performance"},
+        {"acc-nosram-raw.state", "Accuracy"},
+        {"bal-sram-raw.state", "Balanced"},
+    };
+    for (const auto& [name, profile] : states) {
+        const QString path = f_->dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QFile::copy(shared.filePath(QString::fromLatin1(name)), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        const fixture::Bytes original = fixture::ReadFile(ui::PathFromQt(path));
+        const auto plain = [](const fixture::Bytes& file) {
+            return file.size() > 6 && file[0] == '#' ? fixture::Unrzip(file) : file;
+        };
+
+        f_->loadThroughMenu(path);
+        QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+        QCOMPARE(status()->text(), QString::fromLatin1(name) +
+                                       QStringLiteral(" \u2014 RetroArch state, bsnes-mercury (") +
+                                       QString::fromLatin1(profile) + QLatin1Char(')'));
+        f_->type("txtLuc", QStringLiteral("4321"));
+        f_->save();
+        QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+
+        BackedUpFiles none;
+        QCOMPARE(OpenFile::Load(ui::PathFromQt(path), none)->image().Money(), 4321);
+        QCOMPARE(fixture::ReadFile(ui::PathFromQt(path + QStringLiteral(".bak"))), original);
+        // Outside the party's regions of the work RAM, every byte as it was.
+        // The ROM that made these states marks $7E:2000 with its address.
+        const fixture::Bytes before = plain(original);
+        const fixture::Bytes after = plain(fixture::ReadFile(ui::PathFromQt(path)));
+        QCOMPARE(after.size(), before.size());
+        const std::string_view marker = "WR7E2000";
+        const auto wram = static_cast<std::size_t>(
+            std::search(before.begin(), before.end(), marker.begin(), marker.end()) -
+            before.begin() - 0x2000);
+        const auto inRegions = [wram](std::size_t at) {
+            return (at >= wram + 0x2C00 && at < wram + 0x2C27) ||
+                   (at >= wram + 0x1EDF2 && at < wram + 0x1EDF2 + 3 * 0x300);
+        };
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] != before[i] && !inRegions(i)) {
+                QFAIL(qPrintable(QStringLiteral("%1: byte %2 changed").arg(name).arg(i)));
+            }
+        }
+        QVERIFY(after != before);
+    }
 }
 
 void EverydayUseTest::tabShortcutsWorkFromAnyField_data() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "state/containers/bsnes_mercury.h"
 #include "state/containers/recognise.h"
 #include "state/containers/retroarch.h"
 #include "state/containers/snes9x.h"
@@ -57,6 +58,7 @@ struct LayerRow {
     bool outermostOnly;        // never inside another layer
     std::string_view layer;    // its name in the state's kind: "gzip", "RZIP", "RASTATE"
     bool retroArch;            // a state in it is RetroArch's
+    bool retroArchOnly;        // held by no layer but RetroArch's, if by any
     std::string_view outside;  // a refusal of what it holds starts so
     std::string_view nested;   // the finding when it turns up inside another layer
     // Takes the layer off; true when the work RAM is found (a state itself).
@@ -73,7 +75,7 @@ void Inflated(Opening& opening, std::vector<std::uint8_t> plain) {
 }
 
 constexpr LayerRow kLayers[] = {
-    {Kind::Gzip, 0, true, "gzip", false, "compressed with gzip, but ",
+    {Kind::Gzip, 0, true, "gzip", false, false, "compressed with gzip, but ",
      "it is compressed twice, which no emulator does",
      [](Opening& o) {
          o.state.compression = Compression::Gzip;
@@ -87,7 +89,7 @@ constexpr LayerRow kLayers[] = {
          DeflateStream(state.plain, Framing::Gzip, out);
          return out;
      }},
-    {Kind::Rzip, 0, true, "RZIP", true, "compressed with RZIP, but ",
+    {Kind::Rzip, 0, true, "RZIP", true, false, "compressed with RZIP, but ",
      "it is compressed twice, which no emulator does",
      [](Opening& o) {
          RzipContent content = UnpackRzip(o.core);
@@ -98,8 +100,8 @@ constexpr LayerRow kLayers[] = {
      },
      Compression::Rzip,
      [](const Unwrapped& state) { return PackRzip(state.plain, state.rzipChunkSize); }},
-    {Kind::Rastate, 1, false, "RASTATE", true,
-     "a RetroArch state whose core state is not a Snes9x state: ",
+    {Kind::Rastate, 1, false, "RASTATE", true, false,
+     "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: ",
      "it holds another RASTATE container, which RetroArch never writes",
      [](Opening& o) {
          const Span mem = FindRastateCore(o.core);
@@ -108,17 +110,26 @@ constexpr LayerRow kLayers[] = {
          return false;
      },
      Compression::None, nullptr},
-    {Kind::Snapshot, 2, false, "", false, "", "it holds a Snes9x state",
+    {Kind::Snapshot, 2, false, "", false, false, "", "it holds a Snes9x state",
      [](Opening& o) {
          o.state.wramOffset = o.coreOffset + FindSnapshotWram(o.core);
          return true;
      },
      Compression::None, nullptr},
-    {Kind::Zsnes, 2, true, "", false, "", "it holds a ZSNES state, which ZSNES never wraps",
+    {Kind::Zsnes, 2, true, "", false, false, "", "it holds a ZSNES state, which ZSNES never wraps",
      [](Opening& o) {
          // Recognition has checked the layout by the header and the size.
          o.state.wramOffset = kZsnesWramOffset;
          o.state.kind = ZsnesKind(o.found.variant);
+         return true;
+     },
+     Compression::None, nullptr},
+    {Kind::BsnesMercury, 2, false, "", true, true, "",
+     "it holds a bsnes-mercury state, which only RetroArch writes, never with gzip",
+     [](Opening& o) {
+         const BsnesMercuryCore core = FindBsnesMercuryWram(o.core);
+         o.state.wramOffset = o.coreOffset + core.wramOffset;
+         o.state.kind = "RetroArch state, bsnes-mercury (" + std::string(core.profile) + ")";
          return true;
      },
      Compression::None, nullptr},
@@ -163,7 +174,8 @@ Unwrapped Unwrap(std::vector<std::uint8_t> file) {
         if (row == nullptr) {
             throw Refused(outside + found.refusal);
         }
-        if (around != nullptr && (row->outermostOnly || row->rank <= around->rank)) {
+        if (around != nullptr && (row->outermostOnly || row->rank <= around->rank ||
+                                  (row->retroArchOnly && !around->retroArch))) {
             throw Refused(outside + std::string(row->nested));
         }
         if (!row->layer.empty()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "state/containers/bsnes_mercury.h"
 #include "state/containers/zsnes.h"
 
 namespace tessaril::containers {
@@ -89,11 +90,33 @@ std::optional<Detection> Rastate(const Probe& probe) {
     return std::nullopt;
 }
 
+// bsnes, higan and RetroArch's bsnes cores all start a state with "BST1";
+// only bsnes-mercury's serializer version is one whose work RAM the editor
+// knows how to find. Its profile and size are the parser's to check: they
+// lie beyond the first bytes.
+std::optional<Detection> Bsnes(const Probe& probe) {
+    if (!StartsWith(probe.head, "BST1")) {
+        return std::nullopt;
+    }
+    if (probe.head.size() < 8) {
+        return Refuse("it is a bsnes or higan state that is cut short");
+    }
+    const std::uint32_t version = probe.head[4] | (probe.head[5] << 8) | (probe.head[6] << 16) |
+                                  (std::uint32_t{probe.head[7]} << 24);
+    if (version == kBsnesMercurySerializerVersion) {
+        return Mine(Kind::BsnesMercury);
+    }
+    // Other builds keep a size or a version text there, not a small number.
+    if (version <= 0xFF) {
+        return Refuse("it is a bsnes or higan state of serializer version " +
+                      std::to_string(version) + " (the editor reads bsnes-mercury's version " +
+                      std::to_string(kBsnesMercurySerializerVersion) + ")");
+    }
+    return Refuse("it is a bsnes or higan state of a layout other than bsnes-mercury's");
+}
+
 // States of emulators whose work RAM moves with the emulator's version.
 std::optional<Detection> OtherEmulators(const Probe& probe) {
-    if (StartsWith(probe.head, "BST1")) {
-        return Refuse("it is a bsnes or higan state");
-    }
     if (StartsWith(probe.head, "MSS")) {
         return Refuse("it is a Mesen state");
     }
@@ -150,9 +173,9 @@ std::optional<Detection> Anything(const Probe& probe) {
 
 // Order matters only where magics could overlap: the signatures first, then
 // the guesses that look at every byte.
-constexpr std::array<Recogniser, 11> kChain{
-    Empty,   Zsnes,          ZsnesMovie, Snapshot, Gzip,     Rzip,
-    Rastate, OtherEmulators, AllTheSame, Text,     Anything,
+constexpr std::array<Recogniser, 12> kChain{
+    Empty,   Zsnes, ZsnesMovie,     Snapshot,   Gzip, Rzip,
+    Rastate, Bsnes, OtherEmulators, AllTheSame, Text, Anything,
 };
 
 }  // namespace

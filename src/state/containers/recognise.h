@@ -23,12 +23,13 @@ inline constexpr std::uint64_t kMaxStateBytes = std::uint64_t{32} << 20;
 inline constexpr std::size_t kHeadSize = 64;
 
 enum class Kind : std::uint8_t {
-    Refused,   // not a state this editor edits; Detection::refusal says what it is
-    Zsnes,     // an original-layout ZSNES state; variant: 6 (V0.6) or 143 (V143)
-    Snapshot,  // a Snes9x snapshot; variant: 1 for "#!s9xsnp:", 0 for the older "#!snes9x:"
-    Gzip,      // gzip-compressed content
-    Rzip,      // RetroArch's RZIP compression, version 1
-    Rastate,   // RetroArch's RASTATE container
+    Refused,       // not a state this editor edits; Detection::refusal says what it is
+    Zsnes,         // an original-layout ZSNES state; variant: 6 (V0.6) or 143 (V143)
+    Snapshot,      // a Snes9x snapshot; variant: 1 for "#!s9xsnp:", 0 for the older "#!snes9x:"
+    Gzip,          // gzip-compressed content
+    Rzip,          // RetroArch's RZIP compression, version 1
+    Rastate,       // RetroArch's RASTATE container
+    BsnesMercury,  // the state of RetroArch's bsnes-mercury cores (serializer version 27)
 };
 
 struct Detection {

@@ -37,6 +37,12 @@ std::vector<Container> Containers(const Bytes& wram) {
                                             {"MEM ", snapshot, 0xA5},
                                             {"SCRN", fixture::RandomBytes(30, 8), 0x5A}});
     const Bytes zsnes = fixture::ZsnesState({143, true, 8 << 10, false}, wram);
+    // RetroArch's bsnes-mercury cores: each profile, with and without SRAM,
+    // in each wrapping RetroArch may write.
+    const Bytes performance = fixture::BsnesMercury(wram);
+    const Bytes accuracy = fixture::BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
+    const Bytes balanced = fixture::BsnesMercury(wram, {.profile = "Balanced", .sram = 128 << 10});
+    const Bytes balancedRastate = fixture::Rastate({{"MEM ", balanced}});
     return {
         {"ZSNES", zsnes, zsnes, "ZSNES state (V143)", Compression::None},
         {"Snes9x raw", snapshot, snapshot, "Snes9x state", Compression::None},
@@ -49,6 +55,14 @@ std::vector<Container> Containers(const Bytes& wram) {
         {"RASTATE", rastate, rastate, "RetroArch state (RASTATE)", Compression::None},
         {"RZIP, RASTATE", fixture::Rzip(rastate), rastate, "RetroArch state (RZIP, RASTATE)",
          Compression::Rzip},
+        {"bsnes-mercury", performance, performance, "RetroArch state, bsnes-mercury (Performance)",
+         Compression::None},
+        {"bsnes-mercury in RZIP", fixture::Rzip(accuracy), accuracy,
+         "RetroArch state, bsnes-mercury (Accuracy)", Compression::Rzip},
+        {"bsnes-mercury in RASTATE", balancedRastate, balancedRastate,
+         "RetroArch state, bsnes-mercury (Balanced)", Compression::None},
+        {"bsnes-mercury in RZIP, RASTATE", fixture::Rzip(balancedRastate), balancedRastate,
+         "RetroArch state, bsnes-mercury (Balanced)", Compression::Rzip},
     };
 }
 
@@ -136,6 +150,18 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+void ExpectRefusals(const std::vector<std::pair<Bytes, std::string>>& cases) {
+    for (const auto& [file, finding] : cases) {
+        try {
+            Unwrap(file);
+            ADD_FAILURE() << "accepted; expected: " << finding;
+        } catch (const Refused& refused) {
+            EXPECT_NE(std::string(refused.what()).find(finding), std::string::npos)
+                << refused.what() << "\nexpected: " << finding;
+        }
+    }
+}
+
 TEST(ContainerTest, DamagedOrStrangeContentIsRefusedWithWhatWasFound) {
     const Bytes wram = fixture::Wram(6);
     const Bytes snapshot = fixture::Snapshot(wram);
@@ -180,7 +206,8 @@ TEST(ContainerTest, DamagedOrStrangeContentIsRefusedWithWhatWasFound) {
         {Concat({RzipHeader(131072, 100), LittleEndian(0xFFFFFFF0, 4), chunk}),
          "of 4,294,967,280 bytes runs past the end"},
         {fixture::Rzip(fixture::Rastate({{"MEM ", Bytes(40, 'a')}})),
-         "a RetroArch state whose core state is not a Snes9x state: it is a text file"},
+         "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: it "
+         "is a text file"},
         {fixture::Rastate({{"ACHV", Bytes(8, 1)}}), "no MEM block"},
         {Cut(fixture::Rastate({{"MEM ", snapshot}}), 1000), "its block \"MEM \" of"},
         {Patched(fixture::Rastate({{"MEM ", snapshot}}), 12, "\xFF\xFF\xFF\x7F"),
@@ -189,15 +216,43 @@ TEST(ContainerTest, DamagedOrStrangeContentIsRefusedWithWhatWasFound) {
          "RASTATE container of version 2"},
         {Cut(fixture::Rastate({{"MEM ", snapshot}}), 12), "cut short (in a block header)"},
     };
-    for (const auto& [file, finding] : cases) {
-        try {
-            Unwrap(file);
-            ADD_FAILURE() << "accepted; expected: " << finding;
-        } catch (const Refused& refused) {
-            EXPECT_NE(std::string(refused.what()).find(finding), std::string::npos)
-                << refused.what() << "\nexpected: " << finding;
-        }
-    }
+    ExpectRefusals(cases);
+}
+
+// What tells a bsnes-mercury state's work RAM apart lies in its header and
+// its size; anything the editor cannot place exactly is refused.
+TEST(ContainerTest, BsnesMercuryStatesWhoseWorkRamCannotBePlacedAreRefused) {
+    const Bytes wram = fixture::Wram(7);
+    const Bytes accuracy = fixture::BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
+    const Bytes balanced = fixture::BsnesMercury(wram, {.profile = "Balanced", .sram = 0});
+    const std::vector<std::pair<Bytes, std::string>> cases = {
+        {fixture::BsnesMercury(wram, {.profile = "Compatibility"}),
+         "a bsnes-mercury state of a profile the editor does not know (\"Compatibility\")"},
+        {Patched(accuracy, 584 + 10, "\x01"),
+         "a profile the editor does not know (\"Accuracy...\")"},
+        {Patched(accuracy, 584, std::string_view("\0\0\0\0\0\0\0\0", 8)), "does not know (\"\")"},
+        // Another profile's name on a state: a size that fits no SRAM.
+        {Patched(balanced, 584, std::string_view("Accuracy\0\0", 10)),
+         "a bsnes-mercury state (Accuracy) of a cartridge with a special chip, or of another "
+         "build of the core (86,164 bytes more than without SRAM, which is no size of SRAM)"},
+        {Patched(accuracy, 584, std::string_view("Balanced", 8)),
+         "a bsnes-mercury state (Balanced) that is cut short (289,684 bytes, of at least "
+         "375,848)"},
+        {fixture::BsnesMercury(wram, {.sram = 1 << 10}), "(1,024 bytes more than without SRAM"},
+        {fixture::BsnesMercury(wram, {.sram = 256 << 10}), "(262,144 bytes more than without SRAM"},
+        {Concat({accuracy, Bytes(1000, 0)}), "(Accuracy) of a cartridge with a special chip"},
+        {Cut(accuracy, 599), "a bsnes-mercury state that is cut short (599 bytes)"},
+        {Cut(accuracy, 600), "(Accuracy) that is cut short (600 bytes, of at least 289,684)"},
+        {fixture::Rastate({{"MEM ", fixture::BsnesMercury(wram, {.version = 26})}}),
+         "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: it "
+         "is a bsnes or higan state of serializer version 26"},
+        {fixture::Gzip(accuracy),
+         "compressed with gzip, but it holds a bsnes-mercury state, which only RetroArch writes, "
+         "never with gzip"},
+        {fixture::Rzip(fixture::Rastate({{"MEM ", Cut(balanced, 300000)}})),
+         "(Balanced) that is cut short (300,000 bytes"},
+    };
+    ExpectRefusals(cases);
 }
 
 TEST(ContainerTest, SizesBeyondTheCapAreRefusedBeforeAnythingIsAllocated) {

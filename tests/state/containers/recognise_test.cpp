@@ -59,6 +59,10 @@ std::vector<Case> Cases() {
         {"gzip", fixture::Gzip(snapshot), Kind::Gzip},
         {"RZIP", fixture::Rzip(snapshot), Kind::Rzip, 1},
         {"RASTATE", fixture::Rastate({{"MEM ", snapshot}}), Kind::Rastate},
+        // Its profile and size are the parser's to check.
+        {"bsnes-mercury", fixture::BsnesMercury(wram), Kind::BsnesMercury},
+        {"bsnes-mercury header alone", WithSize(Text({"BST1\x1B\0\0\0", 8}), 600),
+         Kind::BsnesMercury},
 
         // Refusals.
         {"empty", {}, Kind::Refused, 0, "it is empty"},
@@ -74,7 +78,18 @@ std::vector<Case> Cases() {
         {"pre-0.60 ZSNES", ZsnesHeader("V0.6", 59, 199691), Kind::Refused, 0,
          "before version 0.60 (version byte 59)"},
         {"ZSNES movie", WithSize(Text("ZMV\x01"), 4000), Kind::Refused, 0, "ZSNES movie"},
-        {"bsnes", WithSize(Text("BST1"), 300000), Kind::Refused, 0, "bsnes"},
+        {"bsnes serializer 26", fixture::BsnesMercury(wram, {.version = 26}), Kind::Refused, 0,
+         "it is a bsnes or higan state of serializer version 26 (the editor reads "
+         "bsnes-mercury's version 27)"},
+        {"bsnes serializer 0", fixture::BsnesMercury(wram, {.version = 0}), Kind::Refused, 0,
+         "it is a bsnes or higan state of serializer version 0 ("},
+        // The libretro bsnes core (v115) writes its state's size there, higan a version text.
+        {"bsnes v115", WithSize(Text({"BST1\x10\x1A\x06\0", 8}), 400000), Kind::Refused, 0,
+         "it is a bsnes or higan state of a layout other than bsnes-mercury's"},
+        {"higan", WithSize(Text({"BST1106\0", 8}), 300000), Kind::Refused, 0,
+         "it is a bsnes or higan state of a layout other than bsnes-mercury's"},
+        {"bsnes signature alone", Text("BST1\x1B"), Kind::Refused, 0,
+         "it is a bsnes or higan state that is cut short"},
         {"Mesen", WithSize(Text("MSS\x01"), 90000), Kind::Refused, 0, "Mesen state"},
         {"ZIP", WithSize(Text("PK\x03\x04"), 1000), Kind::Refused, 0, "ZIP archive"},
         {"newer RZIP", WithSize(Text("#RZIPv\x02#"), 1000), Kind::Refused, 0,

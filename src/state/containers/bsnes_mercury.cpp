@@ -1,0 +1,106 @@
+#include "state/containers/bsnes_mercury.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "state/containers/recognise.h"
+#include "state/state_image.h"
+
+namespace tessaril::containers {
+namespace {
+
+// "BST1", the version, the ROM's SHA-256 as 64 hex digits, 512 bytes of
+// description, 16 of profile name.
+constexpr std::size_t kHeaderSize = 600;
+constexpr std::size_t kProfileAt = 584;
+constexpr std::size_t kProfileSize = 16;
+// The system and CPU state between the SRAM and the work RAM.
+constexpr std::size_t kSystemState = 10315;
+
+struct Profile {
+    std::string_view name;
+    std::uint64_t sizeWithoutSram;  // of the core's state of a game without SRAM or chips
+};
+
+constexpr std::array<Profile, 3> kProfiles{{
+    {"Performance", 320941},
+    {"Balanced", 375848},
+    {"Accuracy", 289684},
+}};
+
+static_assert(std::all_of(kProfiles.begin(), kProfiles.end(), [](const Profile& profile) {
+    return profile.name.size() < kProfileSize &&
+           profile.sizeWithoutSram >= kHeaderSize + kSystemState + kWramSize;
+}));
+
+// The SRAM sizes of cartridges without special chips; another difference
+// means a chip's state (or a core build of another layout) is in the file.
+constexpr std::array<std::uint64_t, 8> kSramSizes{0,        2 << 10,  4 << 10,  8 << 10,
+                                                  16 << 10, 32 << 10, 64 << 10, 128 << 10};
+
+std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
+}
+
+// The profile field as text for a message: without its NUL padding, other
+// unprintable bytes as dots.
+std::string Printed(std::span<const std::uint8_t> field) {
+    while (!field.empty() && field.back() == 0) {
+        field = field.first(field.size() - 1);
+    }
+    std::string text;
+    for (const std::uint8_t b : field) {
+        text += b >= 0x20 && b < 0x7F && b != '"' ? static_cast<char>(b) : '.';
+    }
+    return text;
+}
+
+const Profile* ProfileOf(std::span<const std::uint8_t> field) {
+    for (const Profile& profile : kProfiles) {
+        const bool named = std::equal(profile.name.begin(), profile.name.end(), field.begin(),
+                                      [](char c, std::uint8_t b) { return b == c; });
+        if (named && std::all_of(field.begin() + static_cast<std::ptrdiff_t>(profile.name.size()),
+                                 field.end(), [](std::uint8_t b) { return b == 0; })) {
+            return &profile;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BsnesMercuryCore FindBsnesMercuryWram(std::span<const std::uint8_t> core) {
+    if (core.size() < kHeaderSize) {
+        throw Refused("a bsnes-mercury state that is cut short (" + GroupedNumber(core.size()) +
+                      " bytes)");
+    }
+    constexpr std::string_view kSignature = "BST1";
+    if (!std::equal(kSignature.begin(), kSignature.end(), core.begin(),
+                    [](char c, std::uint8_t b) { return b == c; }) ||
+        LittleEndian32(core.subspan(4, 4)) != kBsnesMercurySerializerVersion) {
+        throw Refused("a bsnes-mercury state whose header is damaged");
+    }
+    const auto field = core.subspan(kProfileAt, kProfileSize);
+    const Profile* profile = ProfileOf(field);
+    if (profile == nullptr) {
+        throw Refused("a bsnes-mercury state of a profile the editor does not know (\"" +
+                      Printed(field) + "\")");
+    }
+    const std::string what = "a bsnes-mercury state (" + std::string(profile->name) + ")";
+    if (core.size() < profile->sizeWithoutSram) {
+        throw Refused(what + " that is cut short (" + GroupedNumber(core.size()) +
+                      " bytes, of at least " + GroupedNumber(profile->sizeWithoutSram) + ")");
+    }
+    const std::uint64_t sram = core.size() - profile->sizeWithoutSram;
+    if (std::find(kSramSizes.begin(), kSramSizes.end(), sram) == kSramSizes.end()) {
+        throw Refused(what +
+                      " of a cartridge with a special chip, or of another build of the "
+                      "core (" +
+                      GroupedNumber(sram) +
+                      " bytes more than without SRAM, which is no size of SRAM)");
+    }
+    return {kHeaderSize + static_cast<std::size_t>(sram) + kSystemState, profile->name};
+}
+
+}  // namespace tessaril::containers
