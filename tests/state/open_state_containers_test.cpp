@@ -295,5 +295,44 @@ TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
     }
 }
 
+// A state that is no longer one the editor can edit when it is saved (the
+// slot now holds something else) is refused with what was found, before
+// any question: no answer could make it saveable, so none is asked, and
+// nothing is written, not even a copy.
+TEST(OpenStateContainersTest, AFileThatIsNoLongerAStateIsRefusedAtTheSaveBeforeAnyQuestion) {
+    const Bytes snapshot = fixture::Snapshot(fixture::Wram(93));
+    const Bytes gzip = fixture::Gzip(snapshot);
+    const std::string text = "slot=1\nname=Tessaril\n";
+    const std::vector<std::pair<Bytes, std::string>> cases = {
+        {{}, "it is empty"},
+        {Bytes(text.begin(), text.end()), "it is a text file"},
+        {Bytes(300000, 0), "every one of its 300,000 bytes is zero"},
+        {Bytes(gzip.begin(), gzip.begin() + 5000), "the gzip data is cut short"},
+        {Bytes(snapshot.begin(), snapshot.begin() + 80000), "runs past the end"},
+        {fixture::Gzip(Bytes(text.begin(), text.end())), "compressed with gzip, but it is a text"},
+    };
+    for (const auto& [bytes, finding] : cases) {
+        TempDir dir;
+        const fs::path path = dir / "game.000";
+        WriteFile(path, gzip);
+        BackedUpFiles backedUp;
+        auto state = OpenFile::Load(path, backedUp);
+        WriteFile(path, bytes);
+
+        fixture::Asked asked;
+        const SaveOutcome outcome =
+            state->Save(fixture::Unchanged(*state), fixture::Answers(asked, true, true));
+        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << finding;
+        EXPECT_EQ(outcome.failure.kind, Failure::Kind::NotEditable) << finding;
+        EXPECT_EQ(outcome.failure.path, path) << finding;
+        EXPECT_NE(outcome.failure.reason.find(finding), std::string::npos)
+            << outcome.failure.reason;
+        EXPECT_EQ(asked.changed, 0) << finding;
+        EXPECT_TRUE(asked.backups.empty()) << finding;
+        EXPECT_EQ(ReadFile(path), bytes) << finding;
+        EXPECT_EQ(Contents(dir.path()).size(), 1u) << finding << ": a copy or a temporary is left";
+    }
+}
+
 }  // namespace
 }  // namespace tessaril
