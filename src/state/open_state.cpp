@@ -128,6 +128,18 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
+    // The state keeps the money in three bytes: a larger number would be
+    // written as its low bits.
+    if (edits.money > 0xFFFFFF) {
+        outcome.result = Result::Failed;
+        outcome.failure = {Failure::Kind::Other,
+                           {},
+                           path_,
+                           "the money " + std::to_string(edits.money) +
+                               " does not fit in the state's three bytes (at most 16777215)",
+                           {}};
+        return outcome;
+    }
     acceptedChange_.reset();
     copyWaived_.reset();
     try {

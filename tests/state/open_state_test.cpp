@@ -447,6 +447,27 @@ TEST_F(OpenStateTest, AFailedReplacementNamesTheStepAndLeavesTheStateAndNoTempor
     EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 32);
 }
 
+// The edits carry the money as a number; one that does not fit in the
+// state's three bytes would be cut to its low bits (16777216 saved as 0),
+// so the save refuses it before anything is written, a copy included.
+TEST_F(OpenStateTest, MoneyThatDoesNotFitInThreeBytesWritesNothing) {
+    for (const fs::path& path : {Zsnes(), Gzipped()}) {
+        for (const std::uint32_t money : {16777216u, 0xFFFFFFFFu}) {
+            const auto before = Contents(dir.path());
+            auto state = OpenFile::Load(path, backedUp);
+            Edits edits = fixture::Unchanged(*state);
+            edits.money = money;
+            edits.edited.MarkMoney();
+            const SaveOutcome outcome = state->Save(edits, NoQuestions());
+            EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << path << ", " << money;
+            EXPECT_EQ(outcome.failure.kind, Failure::Kind::Other) << path << ", " << money;
+            EXPECT_NE(outcome.failure.reason.find(std::to_string(money)), std::string::npos)
+                << outcome.failure.reason;
+            EXPECT_EQ(Contents(dir.path()), before) << path << ", " << money;
+        }
+    }
+}
+
 // --- No stray files -----------------------------------------------------------
 
 TEST_F(OpenStateTest, TemporaryNamesAreTheEditorsOwnAndNothingElse) {
