@@ -352,42 +352,26 @@ TEST_F(OpenStateTest, AFailedBackupIsAFailedSaveUnlessThePlayerSaysOtherwise) {
 // --- Failures name what failed ------------------------------------------------
 
 // A folder that cannot take a new file is blamed, not the state (which is
-// writable). A compressed state cannot be replaced there, which is known
-// before any question; a ZSNES state is written in place, so only its copy
-// is missed, and the player is asked.
-TEST_F(OpenStateTest, AFolderThatTakesNoNewFileIsNamedAsTheCause) {
-    {
-        const fs::path path = Gzipped();
-        const Bytes before = ReadFile(path);
-        auto state = OpenFile::Load(path, backedUp);
-        Asked asked;
-        file_access::testing::InjectFault(Fault::CreateFails);
-        const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, true, true));
-        file_access::testing::ClearFaults();
-        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
-        EXPECT_EQ(outcome.failure.kind, Failure::Kind::File);
-        EXPECT_EQ(outcome.failure.path, dir.path());
-        EXPECT_EQ(outcome.failure.action, "create");
-        EXPECT_EQ(outcome.failure.reason, ReasonFor(std::errc::permission_denied));
-        EXPECT_TRUE(asked.backupFailures.empty()) << "asked about a save that could not be made";
-        EXPECT_EQ(ReadFile(path), before);
-        EXPECT_FALSE(fs::exists(BackupPathOf(path)));
-    }
-    {
-        const fs::path path = Zsnes();
-        auto state = OpenFile::Load(path, backedUp);
-        Asked asked;
-        file_access::testing::InjectFault(Fault::CreateFails);
-        const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, true, true));
-        file_access::testing::ClearFaults();
-        ASSERT_EQ(asked.backupFailures.size(), 1u);
-        EXPECT_EQ(asked.backups[0], BackupPathOf(path));
-        EXPECT_EQ(asked.backupFailures[0].path, dir.path());
-        EXPECT_EQ(asked.backupFailures[0].action, "create");
-        EXPECT_TRUE(outcome.saved());
-        EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 30);
-        EXPECT_FALSE(fs::exists(BackupPathOf(path)));
-    }
+// writable). A ZSNES state is written in place, so only its copy is missed:
+// the player is asked, and Yes saves. (A compressed state cannot be replaced
+// there at all, which is said before any question: the save transaction's
+// test.)
+TEST_F(OpenStateTest, AZsnesStateInAFolderThatTakesNoNewFileIsSavedInPlaceWithoutItsCopy) {
+    const fs::path path = Zsnes();
+    auto state = OpenFile::Load(path, backedUp);
+    Asked asked;
+    file_access::testing::InjectFault(Fault::CreateFails);
+    const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, true, true));
+    file_access::testing::ClearFaults();
+    ASSERT_EQ(asked.backupFailures.size(), 1u);
+    EXPECT_EQ(asked.backups[0], BackupPathOf(path));
+    EXPECT_EQ(asked.backupFailures[0].path, dir.path());
+    EXPECT_EQ(asked.backupFailures[0].action, "create");
+    EXPECT_EQ(asked.backupFailures[0].reason, ReasonFor(std::errc::permission_denied));
+    EXPECT_TRUE(outcome.saved());
+    EXPECT_TRUE(outcome.backups.empty());
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 30);
+    EXPECT_FALSE(fs::exists(BackupPathOf(path)));
 }
 
 // A rebuilt state replaces the file all or nothing: whichever step fails,
