@@ -128,6 +128,18 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
+    // The state keeps the money in three bytes: a larger number would be
+    // written as its low bits.
+    if (edits.money > 0xFFFFFF) {
+        outcome.result = Result::Failed;
+        outcome.failure = {Failure::Kind::Other,
+                           {},
+                           path_,
+                           "the money " + std::to_string(edits.money) +
+                               " does not fit in the state's three bytes (at most 16777215)",
+                           {}};
+        return outcome;
+    }
     acceptedChange_.reset();
     copyWaived_.reset();
     try {
@@ -287,6 +299,14 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
         const file_access::FileStatus status = original.StatusAtOpen();
         std::vector<std::uint8_t> bytes = ReadRest(original, {});
         const FileStamp now{bytes.size(), status.modifiedNs, Crc32(0, bytes)};
+        // What is on disk now is what gets patched: opened again when it is
+        // not what was read, else the state already open. Opened before any
+        // question or copy, so that a file that is no longer a state is
+        // refused as it stands.
+        std::optional<containers::Unwrapped> onDisk;
+        if (now != stamp_ || !opened_) {
+            onDisk = Open(path_, bytes);
+        }
         switch (Prepare(
             now, [&] { return std::span<const std::uint8_t>(bytes); }, original, questions,
             outcome)) {
@@ -297,9 +317,7 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
             case Check::GoOn:
                 break;
         }
-        // What is on disk now is what gets patched: opened again when it is
-        // not what was read, else the state already open.
-        containers::Unwrapped state = now != stamp_ || !opened_ ? Open(path_, bytes) : *opened_;
+        containers::Unwrapped state = onDisk ? std::move(*onDisk) : *opened_;
         bytes = {};
 
         const RegionBytes regions = RegionsFromImage(edits.image, edits.money);

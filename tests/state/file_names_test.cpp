@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "open_state_fixture.h"
 #include "state/file_access.h"
-#include "state/file_safety.h"
-#include "state/state_file.h"
+#include "state/open_state.h"
 #include "state_fixture.h"
 
 namespace tessaril {
@@ -61,14 +61,17 @@ TEST(FileNamesTest, AStateNamedOutsideLatin1LoadsSavesAndIsBackedUp) {
         const fs::path path = dir.path() / kName;
         WriteFile(path, kind.file);
 
-        const LoadedState loaded = LoadState(path);
-        StateImage edited = loaded.image;
-        edited.records[1].Set(Field::Level, 42);
-        MakeBackup(path);
-        const LoadedState saved = SaveState(path, edited, "1234");
-        EXPECT_EQ(saved.image.records[1].Get(Field::Level), 42) << kind.what;
-        EXPECT_EQ(saved.image.Money(), 1234) << kind.what;
-        EXPECT_EQ(LoadState(path), saved) << kind.what;
+        BackedUpFiles backedUp;
+        auto state = OpenFile::Load(path, backedUp);
+        Edits edits = fixture::Unchanged(*state);
+        edits.image.records[1].Set(Field::Level, 42);
+        edits.money = 1234;
+        const SaveOutcome outcome = state->Save(edits, fixture::NoQuestions());
+        ASSERT_TRUE(outcome.saved()) << kind.what;
+        EXPECT_EQ(outcome.backups, std::vector<fs::path>{BackupPathOf(path)}) << kind.what;
+        EXPECT_EQ(state->image().records[1].Get(Field::Level), 42) << kind.what;
+        EXPECT_EQ(state->image().Money(), 1234) << kind.what;
+        EXPECT_EQ(fixture::ImageIn(path), state->image()) << kind.what;
         EXPECT_EQ(ReadFile(BackupPathOf(path)), kind.file) << kind.what;
         EXPECT_EQ(Names(dir), (std::vector<std::string>{Utf8(kName), Utf8(kName) + ".bak"}))
             << kind.what << ": a stray or misnamed file";
@@ -79,7 +82,8 @@ TEST(FileNamesTest, AMessageNamesTheFileInUtf8) {
     TempDir dir;
     const fs::path path = dir.path() / kName;
     try {
-        LoadState(path);
+        BackedUpFiles backedUp;
+        OpenFile::Load(path, backedUp);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const StateFileError& error) {
         EXPECT_EQ(error.path(), path);

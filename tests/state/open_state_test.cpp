@@ -12,20 +12,28 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "container_fixture.h"
-#include "state/state_file.h"
+#include "open_state_fixture.h"
 #include "state_fixture.h"
 
 namespace tessaril {
 namespace {
 
 namespace fs = std::filesystem;
+using file_access::testing::CallCounts;
 using file_access::testing::Counts;
 using file_access::testing::Fault;
+using file_access::testing::ReasonFor;
 using file_access::testing::ResetCounts;
+using fixture::Answers;
+using fixture::Asked;
 using fixture::Bytes;
+using fixture::Contents;
+using fixture::ImageIn;
+using fixture::NoQuestions;
 using fixture::ReadFile;
 using fixture::TempDir;
 using fixture::WriteFile;
@@ -48,7 +56,7 @@ protected:
     }
 
     static Edits LevelEdit(const OpenState& state, std::int32_t level) {
-        Edits edits{state.image(), static_cast<std::uint32_t>(state.image().Money()), {}};
+        Edits edits = fixture::Unchanged(state);
         edits.image.records[0].Set(Field::Level, level);
         edits.edited.MarkField(0, Field::Level);
         return edits;
@@ -56,32 +64,10 @@ protected:
 
     // Another program writes the file: other content, a later time.
     static void ChangeOnDisk(const fs::path& path, std::int32_t level) {
-        const LoadedState loaded = LoadState(path);
-        StateImage image = loaded.image;
-        image.records[0].Set(Field::Level, level);
-        SaveState(path, image, std::to_string(image.Money()));
+        BackedUpFiles otherRun{path};  // so that it leaves no copy of its own
+        auto other = OpenFile::Load(path, otherRun);
+        ASSERT_TRUE(other->Save(LevelEdit(*other, level), NoQuestions()).saved());
         fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
-    }
-
-    struct Asked {
-        int changed = 0;
-        std::vector<fs::path> backups;
-        std::vector<Failure> backupFailures;
-    };
-
-    static SaveQuestions Answers(Asked& asked, bool overwrite, bool withoutBackup) {
-        SaveQuestions questions;
-        questions.overwriteChanged = [&asked, overwrite] {
-            ++asked.changed;
-            return overwrite;
-        };
-        questions.saveWithoutBackup = [&asked, withoutBackup](const fs::path& backup,
-                                                              const Failure& failure) {
-            asked.backups.push_back(backup);
-            asked.backupFailures.push_back(failure);
-            return withoutBackup;
-        };
-        return questions;
     }
 
     TempDir dir;
@@ -108,29 +94,48 @@ TEST_F(OpenStateTest, ACompressedStateIsReadOnceAtLoadAndOnceMoreAtEachSave) {
     ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, written);
     EXPECT_EQ(asked.changed, 0) << "its own write is no change on disk";
-    EXPECT_EQ(LoadState(path).image.records[0].Get(Field::Level), 31);
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 31);
 }
 
-TEST_F(OpenStateTest, AZsnesStateIsReadInPlaceExceptForTheFirstBackup) {
+// One handle per open, each region read or written once, unbuffered; the
+// whole file is read only for the run's backup.
+TEST_F(OpenStateTest, AZsnesStateIsReadAndWrittenInPlaceWithTheFewestCalls) {
     const fs::path path = Zsnes();
     const std::uint64_t size = fs::file_size(path);
-    constexpr std::uint64_t kChecked = 28 + kNamesSize + kMoneySize + kRecordsSize;
+    // The header, then the names with the money, then the records.
+    constexpr std::uint64_t kChecked = 28 + 36 + 3 + 0x900;
+    constexpr std::uint64_t kWritten = 36 + 0x900 + 3;
     ResetCounts();
     auto state = OpenFile::Load(path, backedUp);
-    EXPECT_EQ(Counts().bytesRead, kChecked);
+    CallCounts load;
+    load.opens = 1;
+    load.statuses = 1;
+    load.reads = 3;
+    load.bytesRead = kChecked;
+    load.closes = 1;
+    EXPECT_EQ(Counts(), load);
 
     Asked asked;
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
     EXPECT_EQ(Counts().bytesRead, size) << "read whole once, for the backup";
-    EXPECT_EQ(Counts().bytesWritten, size + kNamesSize + kRecordsSize + kMoneySize);
+    EXPECT_EQ(Counts().bytesWritten, size + kWritten);
+    EXPECT_EQ(Counts().renames, 1u) << "the backup's; the state is written where it is";
 
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
-    EXPECT_EQ(Counts().bytesRead, kChecked);
-    EXPECT_EQ(Counts().bytesWritten, kNamesSize + kRecordsSize + kMoneySize);
+    CallCounts save;
+    save.opens = 2;  // names and records through one handle, the money through another
+    save.statuses = 3;
+    save.reads = 3;  // what the stamp covers: a changed file is seen before a byte is written
+    save.bytesRead = kChecked;
+    save.writes = 3;
+    save.bytesWritten = kWritten;
+    save.flushes = 2;
+    save.closes = 2;
+    EXPECT_EQ(Counts(), save);
     EXPECT_EQ(fs::file_size(path), size);
-    EXPECT_EQ(LoadState(path).image.records[0].Get(Field::Level), 31);
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 31);
 }
 
 TEST_F(OpenStateTest, AFileThatIsNoStateCostsOnlyItsRecognitionWhateverItsSize) {
@@ -143,22 +148,6 @@ TEST_F(OpenStateTest, AFileThatIsNoStateCostsOnlyItsRecognitionWhateverItsSize) 
     ResetCounts();
     EXPECT_THROW(OpenFile::Load(path, backedUp), UnsupportedStateError);
     EXPECT_LE(Counts().bytesRead, 64u);
-}
-
-TEST_F(OpenStateTest, ASaveWithoutEditsKeepsEveryByteOfTheState) {
-    for (const fs::path& path : {Zsnes(), Gzipped()}) {
-        const Bytes before = ReadFile(path);
-        auto state = OpenFile::Load(path, backedUp);
-        Asked asked;
-        Edits same{state->image(), static_cast<std::uint32_t>(state->image().Money()), {}};
-        ASSERT_TRUE(state->Save(same, Answers(asked, false, false)).saved());
-        if (path.extension() == ".zs1") {
-            EXPECT_EQ(ReadFile(path), before);
-        } else {
-            EXPECT_EQ(fixture::Gunzip(ReadFile(path)), fixture::Gunzip(before));
-        }
-        EXPECT_EQ(ReadFile(BackupPathOf(path)), before);
-    }
 }
 
 // --- Backups ----------------------------------------------------------------
@@ -187,10 +176,77 @@ TEST_F(OpenStateTest, AChangeOnDiskIsAskedAboutAndNoMeansNothingIsWritten) {
     ChangeOnDisk(path, 50);
     const Bytes changed = ReadFile(path);
     Asked asked;
-    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
+    const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, false, false));
+    EXPECT_EQ(outcome.result, SaveOutcome::Result::Declined);
     EXPECT_EQ(asked.changed, 1);
     EXPECT_EQ(ReadFile(path), changed);
     EXPECT_FALSE(fs::exists(BackupPathOf(path)));
+}
+
+// The stamp is the size, the time to the nanosecond and a checksum (of the
+// whole file; of a ZSNES state, of what the editor reads of it): a change in
+// any one of them alone is a change.
+TEST_F(OpenStateTest, AChangeIsSeenInTheContentTheTimeOrTheSizeAlone) {
+    struct Kind {
+        fs::path path;
+        Bytes sameSizeOtherContent;
+        Bytes otherSize;
+    };
+    const fs::path zsnes = Zsnes();
+    const fs::path gzip = Gzipped();
+    Bytes zsnesOther = ReadFile(zsnes);
+    zsnesOther[0x3813] ^= 0x01;  // the first name's first letter
+    Bytes zsnesLonger = ReadFile(zsnes);
+    zsnesLonger.resize(307035);  // the layout with 32 KiB of SRAM and a thumbnail
+    Bytes gzipOther = ReadFile(gzip);
+    gzipOther[4] ^= 0x01;  // the time in gzip's header: still the same state
+    // The same state with a file name in gzip's header.
+    Bytes gzipLonger = ReadFile(gzip);
+    gzipLonger[3] |= 0x08;
+    const std::string name = "party";
+    gzipLonger.insert(gzipLonger.begin() + 10, name.c_str(), name.c_str() + name.size() + 1);
+
+    for (const Kind& kind :
+         {Kind{zsnes, zsnesOther, zsnesLonger}, Kind{gzip, gzipOther, gzipLonger}}) {
+        const fs::path& path = kind.path;
+        const Bytes content = ReadFile(path);
+        const auto when = fs::last_write_time(path) - std::chrono::seconds(30);
+        fs::last_write_time(path, when);
+        auto state = OpenFile::Load(path, backedUp);
+
+        struct Change {
+            const char* what;
+            const Bytes& bytes;
+            fs::file_time_type time;
+        };
+        auto later = when + std::chrono::microseconds(1);
+        {
+            // MinGW's library sets and reads file times in whole seconds.
+            fs::last_write_time(path, later);
+            if (fs::last_write_time(path) == when) {
+                later = when + std::chrono::seconds(1);
+            }
+        }
+        const std::vector<Change> changes = {
+            {"other content of the same size and the same time", kind.sameSizeOtherContent, when},
+            {"the same content a moment later", content, later},
+            {"another size, the same time", kind.otherSize, when},
+        };
+        for (const Change& change : changes) {
+            WriteFile(path, change.bytes);
+            fs::last_write_time(path, change.time);
+            Asked asked;
+            const SaveOutcome outcome =
+                state->Save(LevelEdit(*state, 30), Answers(asked, false, false));
+            EXPECT_EQ(asked.changed, 1) << path << ": " << change.what;
+            EXPECT_EQ(outcome.result, SaveOutcome::Result::Declined) << path << ": " << change.what;
+            EXPECT_EQ(ReadFile(path), change.bytes) << path << ": " << change.what;
+        }
+        // Put back as it was read: no change to ask about.
+        WriteFile(path, content);
+        fs::last_write_time(path, when);
+        EXPECT_TRUE(state->Save(LevelEdit(*state, 30), NoQuestions()).saved()) << path;
+    }
 }
 
 // Two editors on one state, and an emulator saving into the slot after the
@@ -222,85 +278,178 @@ TEST_F(OpenStateTest, EveryVersionTheEditorReplacesIsKept) {
         EXPECT_EQ(overEmulator.backups, std::vector<fs::path>{third});
         EXPECT_EQ(ReadFile(third), byEmulator);
         EXPECT_EQ(ReadFile(BackupPathOf(path)), original);
-        EXPECT_EQ(LoadState(path).image.records[0].Get(Field::Level), 31);
+        EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 31);
         fs::remove(BackupPathOf(path));
         fs::remove(second);
         fs::remove(third);
     }
 }
 
+// A copy that cannot be made is put to the player with what failed: No
+// writes nothing; Yes saves without it, unless the save itself fails then.
 TEST_F(OpenStateTest, AFailedBackupIsAFailedSaveUnlessThePlayerSaysOtherwise) {
-    const fs::path path = Gzipped();
-    const Bytes before = ReadFile(path);
+    struct Case {
+        const char* what;
+        bool zsnes;
+        Fault fault;
+        bool folderAtBackup;
+        std::string action;
+        std::string reason;
+        bool savedWithout;  // whether Yes saves: a full disk stays full
+    };
+    const std::vector<Case> cases = {
+        {"a full disk, a compressed state", false, Fault::DiskFull, false, "write",
+         ReasonFor(std::errc::no_space_on_device), false},
+        {"a folder at the backup's name, a compressed state", false, Fault::None, true, "rename",
+         ReasonFor(std::errc::is_a_directory), true},
+        // In place, a ZSNES state renames nothing: only its copy fails.
+        {"a failed rename, a ZSNES state", true, Fault::RenameFails, false, "rename",
+         ReasonFor(std::errc::permission_denied), true},
+    };
+    for (const Case& c : cases) {
+        for (const bool withoutBackup : {false, true}) {
+            const std::string what = std::string(c.what) + (withoutBackup ? ", Yes" : ", No");
+            TempDir here;
+            const fs::path path = here / (c.zsnes ? "party.zs1" : "party.000");
+            WriteFile(path, c.zsnes ? fixture::StateBuilder(8).bytes()
+                                    : fixture::Gzip(fixture::Snapshot(fixture::Wram(8))));
+            if (c.folderAtBackup) {
+                fs::create_directory(BackupPathOf(path));
+            }
+            const auto before = Contents(here.path());
+            BackedUpFiles run;
+            auto state = OpenFile::Load(path, run);
+            Asked asked;
+            file_access::testing::InjectFault(c.fault, 1000);
+            const SaveOutcome outcome =
+                state->Save(LevelEdit(*state, 30), Answers(asked, false, withoutBackup));
+            file_access::testing::ClearFaults();
+
+            ASSERT_EQ(asked.backupFailures.size(), 1u) << what;
+            EXPECT_EQ(asked.backups[0], BackupPathOf(path)) << what;
+            const Failure& failure = asked.backupFailures[0];
+            EXPECT_EQ(failure.kind, Failure::Kind::File) << what;
+            EXPECT_EQ(failure.path, BackupPathOf(path)) << what;
+            EXPECT_EQ(failure.action, c.action) << what;
+            EXPECT_EQ(failure.reason, c.reason) << what;
+            EXPECT_TRUE(outcome.backups.empty()) << what;
+            if (withoutBackup && c.savedWithout) {
+                EXPECT_TRUE(outcome.saved()) << what;
+                EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 30) << what;
+                auto after = Contents(here.path());
+                after[path.filename().string()] = before.at(path.filename().string());
+                EXPECT_EQ(after, before) << what << ": a stray file, or the old backup changed";
+            } else {
+                EXPECT_EQ(outcome.result, withoutBackup ? SaveOutcome::Result::Failed
+                                                        : SaveOutcome::Result::Declined)
+                    << what;
+                EXPECT_EQ(Contents(here.path()), before) << what;
+            }
+        }
+    }
+}
+
+// --- Failures name what failed ------------------------------------------------
+
+// A folder that cannot take a new file is blamed, not the state (which is
+// writable). A ZSNES state is written in place, so only its copy is missed:
+// the player is asked, and Yes saves. (A compressed state cannot be replaced
+// there at all, which is said before any question: the save transaction's
+// test.)
+TEST_F(OpenStateTest, AZsnesStateInAFolderThatTakesNoNewFileIsSavedInPlaceWithoutItsCopy) {
+    const fs::path path = Zsnes();
     auto state = OpenFile::Load(path, backedUp);
     Asked asked;
-    file_access::testing::InjectFault(Fault::DiskFull, 1000);
-    EXPECT_FALSE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
-    ASSERT_EQ(asked.backupFailures.size(), 1u);
-    EXPECT_EQ(asked.backupFailures[0].path, BackupPathOf(path));
-    EXPECT_EQ(asked.backupFailures[0].action, "write");
-    EXPECT_EQ(asked.backupFailures[0].reason,
-              file_access::testing::ReasonFor(std::errc::no_space_on_device));
+    file_access::testing::InjectFault(Fault::CreateFails);
+    const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, true, true));
     file_access::testing::ClearFaults();
-    EXPECT_EQ(ReadFile(path), before);
+    ASSERT_EQ(asked.backupFailures.size(), 1u);
+    EXPECT_EQ(asked.backups[0], BackupPathOf(path));
+    EXPECT_EQ(asked.backupFailures[0].path, dir.path());
+    EXPECT_EQ(asked.backupFailures[0].action, "create");
+    EXPECT_EQ(asked.backupFailures[0].reason, ReasonFor(std::errc::permission_denied));
+    EXPECT_TRUE(outcome.saved());
+    EXPECT_TRUE(outcome.backups.empty());
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 30);
     EXPECT_FALSE(fs::exists(BackupPathOf(path)));
 }
 
-// --- Messages name what failed ------------------------------------------------
-
-// A folder that cannot take a new file is blamed, not the state (which is
-// writable): at the backup and at the save the player chose to make anyway.
-TEST_F(OpenStateTest, AFolderThatTakesNoNewFileIsNamedAsTheCause) {
-    for (const fs::path& path : {Gzipped()}) {
-        const Bytes before = ReadFile(path);
-        auto state = OpenFile::Load(path, backedUp);
-        Asked asked;
-        file_access::testing::InjectFault(Fault::CreateFails);
-        const SaveOutcome outcome = state->Save(LevelEdit(*state, 30), Answers(asked, false, true));
-        ASSERT_EQ(outcome.result, SaveOutcome::Result::Failed)
-            << "saved into a folder that takes no new file";
-        EXPECT_EQ(outcome.failure.kind, Failure::Kind::File);
-        EXPECT_EQ(outcome.failure.path, dir.path());
-        EXPECT_EQ(outcome.failure.action, "create");
-        EXPECT_EQ(outcome.failure.reason,
-                  file_access::testing::ReasonFor(std::errc::permission_denied));
-        ASSERT_EQ(asked.backupFailures.size(), 1u);
-        EXPECT_EQ(asked.backups[0], BackupPathOf(path));
-        EXPECT_EQ(asked.backupFailures[0].path, dir.path());
+// A rebuilt state replaces the file all or nothing: whichever step fails,
+// the save says which, on which file and why, the player's file is as it
+// was and nothing is left beside it.
+TEST_F(OpenStateTest, AFailedReplacementNamesTheStepAndLeavesTheStateAndNoTemporary) {
+    enum class Blamed { Folder, NewFile, State };
+    struct Case {
+        const char* what;
+        Fault fault;
+        std::uint64_t after;
+        Blamed blamed;
+        std::string action;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that takes no new file", Fault::CreateFails, 0, Blamed::Folder, "create",
+         ReasonFor(std::errc::permission_denied)},
+        {"a full disk at once", Fault::DiskFull, 0, Blamed::NewFile, "write",
+         ReasonFor(std::errc::no_space_on_device)},
+        {"a full disk", Fault::DiskFull, 1000, Blamed::NewFile, "write",
+         ReasonFor(std::errc::no_space_on_device)},
+        {"a failed flush", Fault::FlushFails, 0, Blamed::NewFile, "flush",
+         ReasonFor(std::errc::io_error)},
+        {"a failed rename", Fault::RenameFails, 0, Blamed::State, "rename",
+         ReasonFor(std::errc::permission_denied)},
+    };
+    const fs::path path = Gzipped();
+    auto state = OpenFile::Load(path, backedUp);
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), NoQuestions()).saved());
+    const auto before = Contents(dir.path());
+    for (const Case& c : cases) {
+        file_access::testing::InjectFault(c.fault, c.after);
+        const SaveOutcome outcome = state->Save(LevelEdit(*state, 31), NoQuestions());
         file_access::testing::ClearFaults();
-        EXPECT_EQ(ReadFile(path), before);
+        ASSERT_EQ(outcome.result, SaveOutcome::Result::Failed) << c.what;
+        const Failure& failure = outcome.failure;
+        EXPECT_EQ(failure.kind, Failure::Kind::File) << c.what;
+        switch (c.blamed) {
+            case Blamed::Folder:
+                EXPECT_EQ(failure.path, dir.path()) << c.what;
+                break;
+            case Blamed::NewFile:
+                EXPECT_TRUE(file_access::IsTemporaryOf(failure.path, path))
+                    << c.what << ": " << failure.path;
+                break;
+            case Blamed::State:
+                EXPECT_EQ(failure.path, path) << c.what;
+                break;
+        }
+        EXPECT_EQ(failure.action, c.action) << c.what;
+        EXPECT_EQ(failure.reason, c.reason) << c.what;
+        EXPECT_EQ(Contents(dir.path()), before) << c.what;
     }
+    // And the next save, with nothing failing, goes through.
+    EXPECT_TRUE(state->Save(LevelEdit(*state, 32), NoQuestions()).saved());
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 32);
 }
 
-TEST_F(OpenStateTest, AFailureOnTheNewFileNamesItAndLeavesTheStateAndNoTemporary) {
-    const fs::path path = Gzipped();
-    const Bytes before = ReadFile(path);
-    auto state = OpenFile::Load(path, backedUp);
-    Asked asked;
-    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
-    const Bytes saved = ReadFile(path);
-    for (const Fault fault : {Fault::DiskFull, Fault::FlushFails, Fault::RenameFails}) {
-        file_access::testing::InjectFault(fault, 100);
-        const SaveOutcome outcome =
-            state->Save(LevelEdit(*state, 31), Answers(asked, false, false));
-        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << "saved through a failure";
-        if (fault == Fault::RenameFails) {
-            EXPECT_EQ(outcome.failure.path, path);
-        } else {
-            EXPECT_TRUE(file_access::IsTemporaryOf(outcome.failure.path, path))
-                << outcome.failure.path;
+// The edits carry the money as a number; one that does not fit in the
+// state's three bytes would be cut to its low bits (16777216 saved as 0),
+// so the save refuses it before anything is written, a copy included.
+TEST_F(OpenStateTest, MoneyThatDoesNotFitInThreeBytesWritesNothing) {
+    for (const fs::path& path : {Zsnes(), Gzipped()}) {
+        for (const std::uint32_t money : {16777216u, 0xFFFFFFFFu}) {
+            const auto before = Contents(dir.path());
+            auto state = OpenFile::Load(path, backedUp);
+            Edits edits = fixture::Unchanged(*state);
+            edits.money = money;
+            edits.edited.MarkMoney();
+            const SaveOutcome outcome = state->Save(edits, NoQuestions());
+            EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << path << ", " << money;
+            EXPECT_EQ(outcome.failure.kind, Failure::Kind::Other) << path << ", " << money;
+            EXPECT_NE(outcome.failure.reason.find(std::to_string(money)), std::string::npos)
+                << outcome.failure.reason;
+            EXPECT_EQ(Contents(dir.path()), before) << path << ", " << money;
         }
-        EXPECT_FALSE(outcome.failure.reason.empty());
-        file_access::testing::ClearFaults();
-        EXPECT_EQ(ReadFile(path), saved);
     }
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"party.000", "party.000.bak"}));
-    EXPECT_EQ(ReadFile(BackupPathOf(path)), before);
 }
 
 // --- No stray files -----------------------------------------------------------

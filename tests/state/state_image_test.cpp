@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tessaril {
@@ -108,6 +111,29 @@ TEST(StateImageTest, MoneyCombinesTheStoredParts) {
     image.moneyLow = -1;
     image.moneyHigh = 0xFF;
     EXPECT_EQ(image.Money(), 16777215);
+}
+
+// The money a save writes for the money box's text: its leading number,
+// rounded half to even, when it fits in the three bytes.
+TEST(StateImageTest, MoneyTextGivesTheNumberASaveWrites) {
+    const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
+        {"0", 0},
+        {"40000", 40000},
+        {"9999999", 9999999},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"abc", 0},
+        {"", 0},
+        {" 1 2 Luc", 12},
+        {"16777215", 16777215},
+        {"-1", std::nullopt},
+        {"16777216", std::nullopt},
+        {"1e400", std::nullopt},
+        {"&HFFFFFFFFFF", std::nullopt},
+    };
+    for (const auto& [text, money] : cases) {
+        EXPECT_EQ(MoneyFromText(text), money) << "text \"" << text << "\"";
+    }
 }
 
 }  // namespace

@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "open_state_fixture.h"
 #include "state/file_access.h"
 #include "state/file_safety.h"
-#include "state/state_file.h"
+#include "state/open_state.h"
 #include "state_fixture.h"
 
 namespace tessaril {
@@ -105,9 +106,11 @@ std::vector<Kind> Kinds() {
     };
 }
 
-StateImage Edited(StateImage image) {
-    image.records[0].Set(Field::Level, 77);
-    return image;
+Edits Edited(const OpenState& state) {
+    Edits edits = fixture::Unchanged(state);
+    edits.image.records[0].Set(Field::Level, 77);
+    edits.edited.MarkField(0, Field::Level);
+    return edits;
 }
 
 // The emulator reads (and may write) its state while the editor loads and
@@ -119,12 +122,16 @@ TEST(WindowsFilesTest, AStateTheEmulatorHoldsOpenStillLoadsAndSavesInPlace) {
     Held emulator(path, GENERIC_READ | GENERIC_WRITE, kFopenShare);
     ASSERT_TRUE(emulator.open());
 
-    const LoadedState loaded = LoadState(path);
-    const LoadedState saved = SaveState(path, Edited(loaded.image), "4321");
-    EXPECT_EQ(saved.image.records[0].Get(Field::Level), 77);
+    BackedUpFiles backedUp;
+    auto state = OpenFile::Load(path, backedUp);
+    Edits edits = Edited(*state);
+    edits.money = 4321;
+    ASSERT_TRUE(state->Save(edits, fixture::NoQuestions()).saved());
+    EXPECT_EQ(state->image().records[0].Get(Field::Level), 77);
+    EXPECT_EQ(fixture::ImageIn(path), state->image());
     EXPECT_EQ(emulator.Read(ReadFile(path).size()), ReadFile(path))
         << "the emulator's handle does not see the saved state";
-    EXPECT_EQ(TakeStamp(path)->size, ReadFile(path).size());
+    EXPECT_EQ(state->stamp().size, ReadFile(path).size());
 }
 
 TEST(WindowsFilesTest, AReadOnlyStateLoadsButIsNotSaved) {
@@ -135,16 +142,17 @@ TEST(WindowsFilesTest, AReadOnlyStateLoadsButIsNotSaved) {
         SetReadOnly(path, true);
         const auto before = Names(dir);
 
-        const LoadedState loaded = LoadState(path);
-        try {
-            SaveState(path, Edited(loaded.image), "10");
-            ADD_FAILURE() << kind.what << ": saved over a read-only state";
-        } catch (const StateFileError& error) {
-            EXPECT_EQ(error.path(), path) << kind.what;
-            EXPECT_EQ(error.reason(), ReasonFor(std::errc::permission_denied)) << kind.what;
-            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos)
-                << error.what();
-        }
+        BackedUpFiles backedUp;
+        auto state = OpenFile::Load(path, backedUp);
+        EXPECT_EQ(state->image(), fixture::ImageIn(path)) << kind.what;
+        fixture::Asked asked;
+        const SaveOutcome outcome =
+            state->Save(Edited(*state), fixture::Answers(asked, true, true));
+        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << kind.what;
+        EXPECT_EQ(outcome.failure.kind, Failure::Kind::File) << kind.what;
+        EXPECT_EQ(outcome.failure.path, path) << kind.what;
+        EXPECT_EQ(outcome.failure.reason, ReasonFor(std::errc::permission_denied)) << kind.what;
+        EXPECT_EQ(asked.changed + static_cast<int>(asked.backups.size()), 0) << kind.what;
         EXPECT_EQ(ReadFile(path), kind.file) << kind.what;
         EXPECT_TRUE(IsReadOnly(path)) << kind.what;
         EXPECT_EQ(Names(dir), before) << kind.what << ": a stray file";
@@ -164,55 +172,37 @@ TEST(WindowsFilesTest, AStateHeldWithoutDeleteSharingIsNotReplacedAndLeftWhole) 
         TempDir dir;
         const fs::path path = dir / "game.zst";
         WriteFile(path, kind.file);
-        const LoadedState loaded = LoadState(path);
+        // Backed up already in this run, so that the save is the replacement alone.
+        BackedUpFiles backedUp{path};
+        auto state = OpenFile::Load(path, backedUp);
         const auto before = Names(dir);
         {
             Held emulator(path, GENERIC_READ, kFopenShare);
             ASSERT_TRUE(emulator.open());
-            try {
-                SaveState(path, Edited(loaded.image), "10");
-                ADD_FAILURE() << kind.what << ": replaced a state held without delete sharing";
-            } catch (const StateFileError& error) {
-                EXPECT_EQ(error.path(), path) << kind.what;
-                EXPECT_FALSE(error.reason().empty()) << kind.what;
-                EXPECT_EQ(error.reason().find_first_of("\r\n"), std::string::npos)
-                    << "the system's text keeps its line break: " << error.reason();
-                EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos)
-                    << error.what();
-            }
+            const SaveOutcome outcome = state->Save(Edited(*state), fixture::NoQuestions());
+            EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed)
+                << kind.what << ": replaced a state held without delete sharing";
+            EXPECT_EQ(outcome.failure.kind, Failure::Kind::File) << kind.what;
+            EXPECT_EQ(outcome.failure.path, path) << kind.what;
+            EXPECT_EQ(outcome.failure.action, "rename") << kind.what;
+            EXPECT_FALSE(outcome.failure.reason.empty()) << kind.what;
+            EXPECT_EQ(outcome.failure.reason.find_first_of("\r\n"), std::string::npos)
+                << "the system's text keeps its line break: " << outcome.failure.reason;
             EXPECT_EQ(emulator.Read(kind.file.size() + 1), kind.file) << kind.what;
         }
         EXPECT_EQ(ReadFile(path), kind.file) << kind.what;
         EXPECT_EQ(Names(dir), before) << kind.what << ": the temporary file was left";
 
         // Once the emulator lets go, the same save goes through.
-        const LoadedState saved = SaveState(path, Edited(loaded.image), "10");
-        EXPECT_EQ(saved.image.records[0].Get(Field::Level), 77) << kind.what;
+        ASSERT_TRUE(state->Save(Edited(*state), fixture::NoQuestions()).saved()) << kind.what;
+        EXPECT_EQ(fixture::ImageIn(path).records[0].Get(Field::Level), 77) << kind.what;
     }
 }
 
-// The backup copies the state's read-only attribute, so the next backup
-// meets a read-only older one; it must take its place all the same.
-TEST(WindowsFilesTest, ABackupReplacesAReadOnlyOlderBackup) {
-    TempDir dir;
-    const fs::path path = dir / "game.zst";
-    const fs::path backup = BackupPathOf(path);
-    WriteFile(path, Bytes(100, 1));
-    SetReadOnly(path, true);
-    MakeBackup(path);
-    EXPECT_TRUE(IsReadOnly(backup)) << "the backup lost the state's attribute";
-
-    SetReadOnly(path, false);
-    WriteFile(path, Bytes(120, 2));
-    MakeBackup(path);
-    EXPECT_EQ(ReadFile(backup), Bytes(120, 2));
-    EXPECT_FALSE(IsReadOnly(backup));
-    EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
-}
-
-// The temporary copy of a read-only state is read-only too, which Windows
-// will not delete as it stands: a failed backup must still take it away.
-TEST(WindowsFilesTest, AFailedBackupOfAReadOnlyStateLeavesNoTemporaryFile) {
+// A copy takes the permissions of its source, so the temporary copy of a
+// read-only file is read-only too, which Windows will not delete as it
+// stands: a copy that fails must still take it away.
+TEST(WindowsFilesTest, AFailedCopyOfAReadOnlyFileLeavesNoTemporaryFile) {
     TempDir dir;
     const fs::path path = dir / "game.zst";
     const fs::path backup = BackupPathOf(path);
@@ -220,9 +210,10 @@ TEST(WindowsFilesTest, AFailedBackupOfAReadOnlyStateLeavesNoTemporaryFile) {
     WriteFile(backup, Bytes(90, 2));
     SetReadOnly(path, true);
     {
+        const auto source = file_access::File::Open(path, file_access::File::Mode::Read);
         Held reader(backup, GENERIC_READ, kFopenShare);
         ASSERT_TRUE(reader.open());
-        EXPECT_THROW(MakeBackup(path), StateFileError);
+        EXPECT_THROW(WriteCopy(backup, Bytes(100, 1), source), StateFileError);
     }
     EXPECT_EQ(ReadFile(backup), Bytes(90, 2));
     EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
@@ -266,11 +257,13 @@ TEST(WindowsFilesTest, AStateReachedThroughALinkIsReplacedWhereItLives) {
         GTEST_SKIP() << "this system does not show the link as a link";
     }
 
-    const LoadedState loaded = LoadState(link);
-    SaveState(link, Edited(loaded.image), "10");
+    BackedUpFiles backedUp;
+    auto state = OpenFile::Load(link, backedUp);
+    ASSERT_TRUE(state->Save(Edited(*state), fixture::NoQuestions()).saved());
     EXPECT_TRUE(IsLink(link)) << "the link was replaced by a file";
-    EXPECT_EQ(LoadState(elsewhere / "game.zst").image.records[0].Get(Field::Level), 77);
-    EXPECT_EQ(Names(dir), std::vector<std::wstring>{L"game.zst"});
+    EXPECT_EQ(fixture::ImageIn(elsewhere / "game.zst").records[0].Get(Field::Level), 77);
+    EXPECT_EQ(ReadFile(BackupPathOf(link)), file);
+    EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
     EXPECT_EQ(Names(elsewhere), std::vector<std::wstring>{L"game.zst"});
 }
 
@@ -279,7 +272,7 @@ TEST(WindowsFilesTest, AStateReachedThroughALinkIsReplacedWhereItLives) {
 TEST(WindowsFilesTest, ModificationTimesKeepTheirHundredNanosecondSteps) {
     TempDir dir;
     const fs::path path = dir / "game.zst";
-    WriteFile(path, Bytes(10, 0));
+    WriteFile(path, fixture::ZsnesState({}, fixture::Wram(34)));
     // 2024-01-02 03:04:05 UTC and 1234567 steps of 100 ns.
     constexpr std::int64_t kUnixSeconds = 1704164645;
     constexpr std::int64_t kSteps = 1234567;
@@ -298,7 +291,8 @@ TEST(WindowsFilesTest, ModificationTimesKeepTheirHundredNanosecondSteps) {
     EXPECT_EQ(
         file_access::File::Open(path, file_access::File::Mode::Read).StatusAtOpen().modifiedNs,
         expected);
-    EXPECT_EQ(TakeStamp(path)->modifiedNs, expected);
+    BackedUpFiles backedUp;
+    EXPECT_EQ(OpenFile::Load(path, backedUp)->stamp().modifiedNs, expected);
 }
 
 }  // namespace

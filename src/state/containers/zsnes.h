@@ -30,7 +30,7 @@ bool ZsnesSizeFits(int version, std::uint64_t size);
 RegionBytes ReadZsnesRegions(file_access::File& file);
 
 // Writes the names block and the records in place: two writes. The money
-// has a handle of its own (WriteMoney).
+// is written through a handle of its own, after these.
 void WriteZsnesNamesAndRecords(file_access::File& file, const RegionBytes& regions);
 
 }  // namespace tessaril::containers

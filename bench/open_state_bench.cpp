@@ -1,4 +1,4 @@
-// Loading and saving a state, by container.
+// Loading and saving a state through the open state (OpenFile), by container.
 // - ZSNES: the regions are read and written in place at fixed offsets, so
 //   the cost must not depend on the size of the file. Recognition refuses a
 //   file of another size, so the in-place path itself is measured on a real
@@ -19,7 +19,6 @@
 #include "state/containers/zsnes.h"
 #include "state/file_access.h"
 #include "state/open_state.h"
-#include "state/state_file.h"
 #include "state_fixture.h"
 
 namespace {
@@ -41,7 +40,7 @@ BackedUpFiles BackedUp(const Files& files) {
     return BackedUpFiles{files.state};
 }
 
-void LoadStateBench(benchmark::State& state, const Files& files) {
+void LoadBench(benchmark::State& state, const Files& files) {
     BackedUpFiles backedUp = BackedUp(files);
     for (auto _ : state) {
         std::unique_ptr<OpenFile> loaded = OpenFile::Load(files.state, backedUp);
@@ -51,13 +50,16 @@ void LoadStateBench(benchmark::State& state, const Files& files) {
 
 // A save after a load, as in the editor: the file read once more, patched,
 // written and flushed.
-void SaveStateBench(benchmark::State& state, const Files& files) {
+void SaveBench(benchmark::State& state, const Files& files) {
     BackedUpFiles backedUp = BackedUp(files);
     std::unique_ptr<OpenFile> open = OpenFile::Load(files.state, backedUp);
     const Edits edits{open->image(), static_cast<std::uint32_t>(open->image().Money()), {}};
     for (auto _ : state) {
         SaveOutcome outcome = open->Save(edits, {});
-        benchmark::DoNotOptimize(outcome);
+        if (!outcome.saved()) {
+            state.SkipWithError(("the save failed: " + outcome.failure.reason).c_str());
+            break;
+        }
     }
 }
 
@@ -74,7 +76,10 @@ void LoadAndSaveBench(benchmark::State& state, const Files& files) {
         const Edits edits{
             open->image(), static_cast<std::uint32_t>(open->image().Money()) ^ (++step & 1), {}};
         SaveOutcome outcome = open->Save(edits, {});
-        benchmark::DoNotOptimize(outcome);
+        if (!outcome.saved()) {
+            state.SkipWithError(("the save failed: " + outcome.failure.reason).c_str());
+            break;
+        }
     }
 }
 
@@ -238,16 +243,16 @@ int main(int argc, char** argv) {
     fixture::WriteFile(retroarch, rzip.file);
 
     const Files zsnes{realistic, fixture::ReadFile(realistic)};
-    Register("ZSNES/LoadState/state_275291B", LoadStateBench, zsnes);
-    Register("ZSNES/SaveState/state_275291B", SaveStateBench, zsnes);
+    Register("ZSNES/Load/state_275291B", LoadBench, zsnes);
+    Register("ZSNES/Save/state_275291B", SaveBench, zsnes);
     Register("ZSNES/InPlace/state_275291B", ZsnesInPlaceBench, realistic);
     Register("ZSNES/InPlace/sparse_1GiB", ZsnesInPlaceBench, huge);
     for (const auto& [label, path, c] : {std::tuple{"Snes9x_gzip", snes9x, &gzip},
                                          std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip}}) {
         const std::string prefix = std::string(label) + "/";
         const Files files{path, c->file};
-        Register(prefix + "editor/LoadState", LoadStateBench, files);
-        Register(prefix + "editor/SaveState", SaveStateBench, files);
+        Register(prefix + "editor/Load", LoadBench, files);
+        Register(prefix + "editor/Save", SaveBench, files);
         Register(prefix + "editor/LoadAndSave", LoadAndSaveBench, files);
         Register(prefix + "zlib/Inflate", ZlibInflateBench, *c);
         Register(prefix + "zlib/Deflate", ZlibDeflateBench, *c);
