@@ -13,7 +13,7 @@
 
 #include "container_fixture.h"
 #include "state/open_state.h"
-#include "state/state_file.h"
+#include "state/failure.h"
 #include "state_fixture.h"
 
 #ifndef TESSARIL_SHARED_STATES
