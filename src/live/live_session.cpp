@@ -420,6 +420,15 @@ std::string LiveSession::kind() const {
 
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
+    // The game keeps the money in three bytes: a larger number would be
+    // written as its low bits.
+    if (edits.money > 0xFFFFFF) {
+        outcome.result = SaveOutcome::Result::Failed;
+        outcome.failure.kind = Failure::Kind::Other;
+        outcome.failure.reason = "the money " + std::to_string(edits.money) +
+                                 " does not fit in the game's three bytes (at most 16777215)";
+        return outcome;
+    }
     Written written = Written::Nothing;
     try {
         outcome.result = SaveInto(edits, questions, written);

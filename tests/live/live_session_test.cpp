@@ -310,6 +310,19 @@ TEST_F(LiveSessionTest, SaveWritesOnlyTheEditedBytesPausedAndResumes) {
         << "resumed after the read-back";
 }
 
+// Three bytes hold the money: a larger number is refused, not cut to its
+// low bits, and nothing is sent to the game.
+TEST_F(LiveSessionTest, MoneyThatDoesNotFitInThreeBytesIsRefusedUnsent) {
+    const StateImage image = session.Connect();
+    const std::size_t commands = game.commands().size();
+    Edits edits{image, 0x1000000, {}};
+    edits.edited.MarkMoney();
+    const SaveOutcome outcome = session.Save(edits, {});
+    EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
+    EXPECT_NE(outcome.failure.reason.find("16777216"), std::string::npos) << outcome.failure.reason;
+    EXPECT_EQ(game.commands().size(), commands);
+}
+
 TEST_F(LiveSessionTest, SaveLeavesAPausedGamePausedAndWritesNothingUnedited) {
     game.setState(FakeRetroArch::State::Paused);
     const StateImage image = session.Connect();
