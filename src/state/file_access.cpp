@@ -36,78 +36,42 @@ namespace {
 using Text = std::filesystem::path::string_type;
 using Char = Text::value_type;
 
-bool IsDigit(Char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetterOrDigit(Char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Consumes word at the front of rest, if it is there.
-bool Take(std::basic_string_view<Char>& rest, std::string_view word) {
-    if (rest.size() < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (rest[i] != static_cast<Char>(word[i])) {
-            return false;
-        }
-    }
-    rest.remove_prefix(word.size());
-    return true;
-}
-
-// The editor runs on one thread, and so do the tests that set these.
+// Set by tests before a save starts, on the thread that starts it; counted
+// by one save at a time.
 testing::Fault activeFault = testing::Fault::None;
 std::uint64_t diskFullBudget = 0;
 testing::CallCounts counts;
 
 }  // namespace
 
-bool IsTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& state) {
-    const Text own = name.filename().native();
+std::filesystem::path TemporaryName(const std::filesystem::path& state, int slot) {
     Text base = state.filename().native();
-    // CreateTemporaryBeside cuts a long name to 200 units (199 on Windows
-    // rather than split a pair).
+    // 200 units leave room for the ending within a folder entry's 255; a cut
+    // never splits a UTF-16 pair.
     if (base.size() > 200) {
-        base.resize(own.compare(0, 200, base, 0, 200) == 0 ? 200 : 199);
+        const bool splitsPair =
+            sizeof(Char) == 2 && base[199] >= Char(0xD800) && base[199] <= Char(0xDBFF);
+        base.resize(splitsPair ? 199 : 200);
     }
-    if (base.empty() || own.compare(0, base.size(), base) != 0) {
-        return false;
-    }
-    std::basic_string_view<Char> rest(own);
-    rest.remove_prefix(base.size());
-    if (Take(rest, ".bak")) {
-        while (!rest.empty() && IsDigit(rest.front())) {
-            rest.remove_prefix(1);
+    std::string ending = ".tessaril-" + std::to_string(slot) + ".tmp";
+    base.append(ending.begin(), ending.end());
+    const std::filesystem::path folder = state.parent_path();
+    return folder.empty() ? std::filesystem::path(base) : folder / base;
+}
+
+bool IsTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& state) {
+    for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+        if (name.filename() == TemporaryName(state, slot).filename()) {
+            return true;
         }
     }
-    if (!Take(rest, ".tessaril-")) {
-        return false;
-    }
-    std::size_t unique = 0;
-    while (unique < rest.size() && IsLetterOrDigit(rest[unique])) {
-        ++unique;
-    }
-    rest.remove_prefix(unique);
-    return unique >= 6 && unique <= 16 && rest.size() == 4 && Take(rest, ".tmp");
+    return false;
 }
 
 void RemoveLeftTemporaries(const std::filesystem::path& state) noexcept {
     try {
-        std::error_code error;
-        const std::filesystem::path folder =
-            state.has_parent_path() ? state.parent_path() : std::filesystem::path(".");
-        std::vector<std::filesystem::path> found;
-        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            if (IsTemporaryOf(entry->path(), state) && entry->is_regular_file(error)) {
-                found.push_back(entry->path());
-            }
-        }
-        for (const auto& path : found) {
-            RemoveQuietly(path);
+        for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+            seam::RemoveIfAbandoned(TemporaryName(state, slot));
         }
     } catch (...) {
         // Only tidying: the save goes on.

@@ -96,7 +96,7 @@ public:
     void Close();
 
 private:
-    friend File CreateTemporaryBeside(const std::filesystem::path& target);
+    friend File CreateTemporaryBeside(const std::filesystem::path& state);
     File(std::filesystem::path path, std::intptr_t handle, FileStatus statusAtOpen);
 
     std::filesystem::path path_;
@@ -104,22 +104,41 @@ private:
     FileStatus statusAtOpen_;
 };
 
-// Creates a new, empty file in the folder of target, with a name of its own
-// that no other file has (it starts with target's file name), open for
-// writing. Throws StateFileError("create") naming the folder when the folder
-// cannot take a new file.
-File CreateTemporaryBeside(const std::filesystem::path& target);
+// How many temporary files of one state may be written at once, by this
+// editor and by others on the same state. Their names are fixed, so that
+// tidying up after a killed save probes these few names and never lists
+// the folder (which may hold every state of every game).
+inline constexpr int kTemporarySlots = 8;
 
-// Whether name is one CreateTemporaryBeside gives beside state, or beside a
-// copy of it ("<state>.bak", "<state>.bak2"...): the state's file name,
-// perhaps ".bak" and digits, ".tessaril-", letters and digits, ".tmp".
+// The temporary name slot (1..kTemporarySlots) of state:
+// "<state's name>.tessaril-<slot>.tmp" beside it (the state's name cut to
+// 200 units, so that the whole fits a folder entry).
+std::filesystem::path TemporaryName(const std::filesystem::path& state, int slot);
+
+// Creates a new, empty file under the first free temporary name of state,
+// open for writing and held while it is open (a lock on POSIX, the open
+// handle on Windows), so that another editor's tidying never removes it
+// while it is written. Throws StateFileError("create") naming the folder
+// when the folder takes no new file or every temporary name is in use.
+File CreateTemporaryBeside(const std::filesystem::path& state);
+
+// Whether name is one of state's temporary names, exactly.
 bool IsTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& state);
 
-// Removes, from the folder of state, what IsTemporaryOf calls the editor's
-// own temporary files of it: left by a save that was killed. Never touches
-// any other name; never throws (a folder that cannot be listed is left as
-// it is, and the save that follows reports what is wrong with it).
+// Removes the temporary files of state whose writer is gone (a save that was
+// killed): only files at state's temporary names that nobody holds. Never
+// touches any other name, nor one being written; never throws.
 void RemoveLeftTemporaries(const std::filesystem::path& state) noexcept;
+
+// Gives a temporary file made by CreateTemporaryBeside (written and flushed)
+// the name to, as Replace does, and closes it: held until it has its name
+// where the system allows (POSIX renames an open file; Windows closes it
+// first).
+void CommitTemporary(File& temporary, const std::filesystem::path& to);
+// The same for a name that must be new: false, and nothing renamed, when
+// something stands at to already (it is never replaced, not even when it
+// appeared an instant before).
+bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to);
 
 // Gives the file at from the name to, in one step: whatever stood at to (a
 // file, a read-only file, a symbolic link, which is not followed) is

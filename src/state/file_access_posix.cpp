@@ -1,6 +1,7 @@
 // File access on POSIX systems: unbuffered positional reads and writes on
 // one descriptor, fsync for durability, rename for replacing in one step.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,32 @@ off_t CheckedOffset(const std::filesystem::path& path, const char* action, std::
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Makes a new name in the folder of path durable.
+void SyncFolderOf(const std::filesystem::path& path) {
+    // The new name is durable only once the folder is. A folder we cannot
+    // open for that, or a file system without it (EINVAL), has had the
+    // rename done all the same; only a real failure to write is reported.
+    const std::filesystem::path folder = FolderOf(path);
+    int fd = -1;
+    do {
+        seam::Count(Call::Open);
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return;
+    }
+    seam::Count(Call::Flush);
+    int result = 0;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    const int error = result != 0 ? errno : 0;
+    CloseQuietly(fd);
+    if (error != 0 && error != EINVAL && error != EROFS) {
+        Fail(folder, "flush", error);
+    }
 }
 
 }  // namespace
@@ -245,29 +272,87 @@ void File::Close() {
     }
 }
 
-File CreateTemporaryBeside(const std::filesystem::path& target) {
-    const std::filesystem::path folder = FolderOf(target);
+File CreateTemporaryBeside(const std::filesystem::path& state) {
+    const std::filesystem::path folder = FolderOf(state);
     if (seam::Fails(testing::Fault::CreateFails)) {
         Fail(folder, "create", EACCES);
     }
-    // The name must stay within what a folder entry can hold (255 bytes).
-    std::string base = target.filename().native();
-    base.resize(std::min<std::size_t>(base.size(), 200));
-    // The name says whose it is, so that one left by a crash can be told
-    // from anything else and removed at the next save.
-    std::string name = (folder / base).native() + ".tessaril-XXXXXX.tmp";
-    seam::Count(Call::Open);
-    const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
-    if (fd < 0) {
-        Fail(folder, "create", errno);
+    for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+        const std::filesystem::path name = TemporaryName(state, slot);
+        seam::Count(Call::Open);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;  // another save's, or one left to tidy up
+            }
+            Fail(folder, "create", errno);
+        }
+        // Held while it is written: tidying leaves a locked file alone. A
+        // file system without locks (some network ones) is written all the
+        // same; nothing there is ever taken for abandoned either.
+        ::flock(fd, LOCK_EX);
+        struct stat st {};
+        if (const int error = StatDescriptor(fd, st); error != 0) {
+            CloseQuietly(fd);
+            ::unlink(name.c_str());
+            Fail(name, "create", error);
+        }
+        // Tidied away between its making and the lock: another name, then.
+        struct stat named {};
+        if (::lstat(name.c_str(), &named) != 0 || named.st_ino != st.st_ino ||
+            named.st_dev != st.st_dev) {
+            CloseQuietly(fd);
+            continue;
+        }
+        return File(name, fd, StatusOf(st));
     }
-    struct stat st {};
-    if (const int error = StatDescriptor(fd, st); error != 0) {
-        CloseQuietly(fd);
-        ::unlink(name.c_str());
-        Fail(name, "create", error);
+    throw StateFileError(folder, "create",
+                         "all " + std::to_string(kTemporarySlots) + " temporary names of " +
+                             state.filename().string() + " are in use by other saves");
+}
+
+void CommitTemporary(File& temporary, const std::filesystem::path& to) {
+    // Renamed while still open and locked, so that no tidying can take it
+    // in between; it is flushed already, so closing can lose nothing.
+    Replace(temporary.path(), to);
+    try {
+        temporary.Close();
+    } catch (const StateFileError&) {
+        // The content is on the disk under its new name.
     }
-    return File(name, fd, StatusOf(st));
+}
+
+bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
+    seam::Count(Call::Rename);
+    if (seam::Fails(testing::Fault::RenameFails)) {
+        Fail(to, "rename", EACCES);
+    }
+    // A second name made in one step fails when one stands there already,
+    // where a rename would replace it.
+    if (::link(temporary.path().c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            return false;
+        }
+        if (error != EPERM && error != ENOTSUP && error != EXDEV) {
+            Fail(to, "rename", error);
+        }
+        // A file system without links (FAT, some network ones): looked at,
+        // then renamed.
+        if (Status(to).type != FileType::Missing) {
+            return false;
+        }
+        Replace(temporary.path(), to);
+    } else {
+        ::unlink(temporary.path().c_str());
+        SyncFolderOf(to);
+    }
+    try {
+        temporary.Close();
+    } catch (const StateFileError&) {
+        // The content is on the disk under its new name.
+    }
+    return true;
 }
 
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -280,28 +365,7 @@ void Replace(const std::filesystem::path& from, const std::filesystem::path& to)
     if (::rename(from.c_str(), to.c_str()) != 0) {
         Fail(to, "rename", errno);
     }
-    // The new name is durable only once the folder is. A folder we cannot
-    // open for that, or a file system without it (EINVAL), has had the
-    // rename done all the same; only a real failure to write is reported.
-    const std::filesystem::path folder = FolderOf(to);
-    int fd = -1;
-    do {
-        seam::Count(Call::Open);
-        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        return;
-    }
-    seam::Count(Call::Flush);
-    int result = 0;
-    do {
-        result = ::fsync(fd);
-    } while (result != 0 && errno == EINTR);
-    const int error = result != 0 ? errno : 0;
-    CloseQuietly(fd);
-    if (error != 0 && error != EINVAL && error != EROFS) {
-        Fail(folder, "flush", error);
-    }
+    SyncFolderOf(to);
 }
 
 std::filesystem::path FinalPath(const std::filesystem::path& path) {
@@ -316,6 +380,27 @@ std::filesystem::path FinalPath(const std::filesystem::path& path) {
 void RemoveQuietly(const std::filesystem::path& path) noexcept {
     ::unlink(path.c_str());
 }
+
+namespace seam {
+
+void RemoveIfAbandoned(const std::filesystem::path& name) noexcept {
+    Count(Call::Open);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat st {};
+    struct stat named {};
+    // Only a file whose writer is gone: its lock went with it.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(name.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
+        named.st_dev == st.st_dev) {
+        ::unlink(name.c_str());
+    }
+    CloseQuietly(fd);
+}
+
+}  // namespace seam
 
 namespace testing {
 

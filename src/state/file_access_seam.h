@@ -22,6 +22,10 @@ void CountBytes(Call call, std::uint64_t bytes);
 // then fails with the system's "disk full".
 std::uint64_t WriteAllowance(std::uint64_t size);
 
+// Removes the file at name when it is a regular file that nobody holds
+// open for writing as a temporary (file_access_*.cpp, per system).
+void RemoveIfAbandoned(const std::filesystem::path& name) noexcept;
+
 // Whether the step this fault stands for (FlushFails, RenameFails,
 // CreateFails) must fail now.
 bool Fails(testing::Fault fault);

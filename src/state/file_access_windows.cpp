@@ -178,22 +178,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// A name no other file is likely to have: the process, the time and a count.
-std::wstring UniqueSuffix() {
-    static std::uint32_t counter = 0;
-    LARGE_INTEGER ticks{};
-    ::QueryPerformanceCounter(&ticks);
-    const std::uint64_t mixed = (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40) ^
-                                static_cast<std::uint64_t>(ticks.QuadPart) ^
-                                (static_cast<std::uint64_t>(++counter) << 20);
-    static constexpr wchar_t kDigits[] = L"0123456789abcdef";
-    std::wstring suffix;
-    for (int shift = 44; shift >= 0; shift -= 4) {
-        suffix += kDigits[(mixed >> shift) & 0xF];
-    }
-    return suffix;
-}
-
 // The attributes of whatever stands at path, links not followed, or
 // INVALID_FILE_ATTRIBUTES.
 DWORD AttributesAt(const std::filesystem::path& path) {
@@ -401,31 +385,23 @@ void File::Close() {
     }
 }
 
-File CreateTemporaryBeside(const std::filesystem::path& target) {
-    const std::filesystem::path folder = FolderOf(target);
+File CreateTemporaryBeside(const std::filesystem::path& state) {
+    const std::filesystem::path folder = FolderOf(state);
     if (seam::Fails(testing::Fault::CreateFails)) {
         Fail(folder, "create", ERROR_ACCESS_DENIED);
     }
-    // The name must stay within what a folder entry can hold (255 UTF-16
-    // units), and a cut must not split a character in two.
-    std::wstring base = target.filename().native();
-    if (base.size() > 200) {
-        const bool splitsPair = base[199] >= 0xD800 && base[199] <= 0xDBFF;
-        base.resize(splitsPair ? 199 : 200);
-    }
-    // CREATE_NEW never opens a file that is there already; another name is
-    // tried then.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // The name says whose it is (see RemoveLeftTemporaries).
-        const std::filesystem::path name =
-            folder / (base + L".tessaril-" + UniqueSuffix() + L".tmp");
+    for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+        const std::filesystem::path name = TemporaryName(state, slot);
+        // CREATE_NEW never opens a file that is there already. The open
+        // handle is what holds it: tidying opens a file only when nobody
+        // else has it open.
         seam::Count(Call::Open);
         HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = ::GetLastError();
             if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
-                continue;
+                continue;  // another save's, or one left to tidy up
             }
             Fail(folder, "create", error);
         }
@@ -437,7 +413,35 @@ File CreateTemporaryBeside(const std::filesystem::path& target) {
         }
         return File(name, Stored(handle), status);
     }
-    Fail(folder, "create", ERROR_FILE_EXISTS);
+    throw StateFileError(
+        folder, "create",
+        "all " + std::to_string(kTemporarySlots) + " temporary names of " +
+            Utf8(state.filename().native().c_str(), state.filename().native().size()) +
+            " are in use by other saves");
+}
+
+void CommitTemporary(File& temporary, const std::filesystem::path& to) {
+    // Windows renames only a file nobody has open.
+    temporary.Close();
+    Replace(temporary.path(), to);
+}
+
+bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
+    temporary.Close();
+    seam::Count(Call::Rename);
+    if (seam::Fails(testing::Fault::RenameFails)) {
+        Fail(to, "rename", ERROR_ACCESS_DENIED);
+    }
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when a file stands
+    // at to, however new.
+    if (!::MoveFileExW(temporary.path().c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+            return false;
+        }
+        Fail(to, "rename", error);
+    }
+    return true;
 }
 
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -504,6 +508,28 @@ std::filesystem::path FinalPath(const std::filesystem::path& path) {
     }
     return name;
 }
+
+namespace seam {
+
+void RemoveIfAbandoned(const std::filesystem::path& name) noexcept {
+    const DWORD attributes = AttributesAt(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return;
+    }
+    // Shared with nobody: refused while its writer has it open.
+    Count(Call::Open);
+    HANDLE handle = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    CloseQuietly(handle);
+    // No save can take the name meanwhile: it makes only new files.
+    RemoveQuietly(name);
+}
+
+}  // namespace seam
 
 void RemoveQuietly(const std::filesystem::path& path) noexcept {
     if (::DeleteFileW(path.c_str())) {

@@ -46,17 +46,21 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& state) {
     return backup;
 }
 
-void WriteCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
-               const file_access::File& permissionsOf) {
-    file_access::File file = file_access::CreateTemporaryBeside(copy);
+bool WriteNewCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
+                  const file_access::File& permissionsOf, const std::filesystem::path& state) {
+    file_access::File file = file_access::CreateTemporaryBeside(state);
     const std::filesystem::path temporary = file.path();
+    bool kept = false;
     OnTemporary(temporary, copy, [&] {
         file.WriteAt(0, bytes);
         file.CopyPermissionsFrom(permissionsOf);
         file.Flush();
-        file.Close();
-        file_access::Replace(temporary, copy);
+        kept = file_access::CommitTemporaryAsNew(file, copy);
     });
+    if (!kept) {
+        file_access::RemoveQuietly(temporary);
+    }
+    return kept;
 }
 
 }  // namespace tessaril

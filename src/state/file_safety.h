@@ -25,16 +25,22 @@ struct FileStamp {
 // crc continued over bytes (zlib's crc32; start from 0).
 std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes);
 
-// Writes bytes as the file copy: into a new file beside it, given the
-// permissions of permissionsOf, flushed to disk, then renamed over whatever
-// stands at copy's name (a read-only file or a symbolic link is replaced,
-// not followed). All or nothing: on any failure no temporary file is left
-// and what stood at copy's name stays as it was. Throws StateFileError
-// naming the step that failed, copy (also for a failure on the new file,
-// whose name is gone by the time anyone reads it) or its folder when the
-// folder cannot take a new file, and the system's reason.
-void WriteCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
-               const file_access::File& permissionsOf);
+// Writes bytes as a new file copy, a copy of state beside it: into one of
+// state's temporary files, given the permissions of permissionsOf, flushed
+// to disk, then given copy's name only if nothing stands there: a version
+// kept is never replaced. False when something took copy's name meanwhile
+// (nothing is left behind then). All or nothing: on any failure no
+// temporary file is left. Throws StateFileError naming the step that
+// failed, copy (also for a failure on the temporary file, whose name is gone
+// by the time anyone reads it) or its folder when the folder cannot take a
+// new file, and the system's reason.
+bool WriteNewCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
+                  const file_access::File& permissionsOf, const std::filesystem::path& state);
+
+// How many numbered copies a state may have: "<state>.bak2" to
+// "<state>.bak99". When every one is taken a save says so and asks, rather
+// than replace one.
+inline constexpr int kLastNumberedCopy = 99;
 
 // Where the backup of a state goes: "<state>.bak" beside it.
 std::filesystem::path BackupPathOf(const std::filesystem::path& state);

@@ -82,18 +82,29 @@ Detection RecogniseHead(File& file, Head& head, std::size_t& got) {
     return containers::Recognise(std::span(head).first(got), file.StatusAtOpen().size);
 }
 
-}  // namespace
-
-std::filesystem::path FreeNumberedBackupOf(const std::filesystem::path& state) {
-    for (int number = 2;; ++number) {
-        std::filesystem::path candidate = BackupPathOf(state);
-        candidate += std::to_string(number);
-        if (file_access::Status(candidate).type == file_access::FileType::Missing ||
-            number >= 9999) {
-            return candidate;
-        }
-    }
+Failure EveryNumberedCopyTaken(const std::filesystem::path& state) {
+    const std::string name = state.filename().string();
+    return {Failure::Kind::File,
+            "copy",
+            state,
+            "every numbered copy from " + name + ".bak2 to " + name + ".bak" +
+                std::to_string(kLastNumberedCopy) +
+                " is kept already. Remove the ones you no longer need (File > Versions… "
+                "lists them) to keep this version too",
+            {}};
 }
+
+// Whether the file at path holds exactly bytes.
+bool HoldsBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    File file = File::Open(path, File::Mode::Read);
+    if (file.StatusAtOpen().size != bytes.size()) {
+        return false;
+    }
+    const std::vector<std::uint8_t> held = ReadRest(file, {});
+    return std::equal(held.begin(), held.end(), bytes.begin(), bytes.end());
+}
+
+}  // namespace
 
 std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
                                          BackedUpFiles& backedUp) {
@@ -183,21 +194,52 @@ OpenFile::Check OpenFile::Prepare(const FileStamp& now,
     if ((!changed && backedUp_.contains(path_)) || copyWaived_ == now) {
         return Check::GoOn;
     }
-    // The first save of a run keeps what it replaces as the .bak; a version
-    // the editor did not read goes beside it, never over it.
-    const std::filesystem::path copy = changed ? FreeNumberedBackupOf(path_) : BackupPathOf(path_);
+    std::filesystem::path copy;  // the name the copy was to take
+    Failure failure;
     try {
-        WriteCopy(copy, whole(), source);
-    } catch (const StateFileError& error) {
-        source.Close();
-        if (!(questions.saveWithoutBackup && questions.saveWithoutBackup(copy, FailureOf(error)))) {
-            return Check::Declined;
+        if (KeepCopy(whole(), source, !changed, copy)) {
+            outcome.backups.push_back(copy);
+            return Check::GoOn;
         }
-        copyWaived_ = now;
-        return Check::Again;
+        failure = EveryNumberedCopyTaken(path_);
+    } catch (const StateFileError& error) {
+        failure = FailureOf(error);
     }
-    outcome.backups.push_back(copy);
-    return Check::GoOn;
+    source.Close();
+    if (!(questions.saveWithoutBackup && questions.saveWithoutBackup(copy, failure))) {
+        return Check::Declined;
+    }
+    copyWaived_ = now;
+    return Check::Again;
+}
+
+bool OpenFile::KeepCopy(std::span<const std::uint8_t> bytes, const File& source, bool readByUs,
+                        std::filesystem::path& copy) {
+    // The version this run read goes to the .bak when that name is free, or
+    // is there already when it holds the same bytes (an earlier run kept
+    // it); any other version, or one whose .bak holds something else,
+    // becomes the next numbered copy. Nothing kept is ever replaced.
+    if (readByUs) {
+        copy = BackupPathOf(path_);
+        const file_access::FileStatus status = file_access::Status(copy);
+        if (status.type == file_access::FileType::Missing) {
+            if (WriteNewCopy(copy, bytes, source, path_)) {
+                return true;
+            }
+        } else if (status.type == file_access::FileType::Regular && status.size == bytes.size() &&
+                   HoldsBytes(copy, bytes)) {
+            return true;
+        }
+    }
+    for (int number = 2; number <= kLastNumberedCopy; ++number) {
+        copy = BackupPathOf(path_);
+        copy += std::to_string(number);
+        if (file_access::Status(copy).type == file_access::FileType::Missing &&
+            WriteNewCopy(copy, bytes, source, path_)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& questions,
@@ -328,9 +370,8 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
         replacement->CopyPermissionsFrom(original);
         replacement->Flush();
         const file_access::FileStatus written = replacement->Status();
-        replacement->Close();
         original.Close();
-        file_access::Replace(temporary, target);
+        file_access::CommitTemporary(*replacement, target);
         temporary.clear();
 
         stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};

@@ -135,6 +135,11 @@ private:
     // Declined: the player said No; Again: a question was asked, so the file
     // must be read again before anything is written.
     enum class Check { GoOn, Declined, Again };
+    // Keeps bytes, the version on disk, as a copy (see Prepare): true with
+    // its name in copy, false when every numbered copy is taken. On a
+    // failure, copy is the name it was to take.
+    bool KeepCopy(std::span<const std::uint8_t> bytes, const file_access::File& source,
+                  bool readByUs, std::filesystem::path& copy);
     Check Prepare(const FileStamp& now, const std::function<std::span<const std::uint8_t>()>& whole,
                   file_access::File& source, const SaveQuestions& questions, SaveOutcome& outcome);
 
@@ -152,9 +157,5 @@ private:
     std::optional<FileStamp> acceptedChange_;
     std::optional<FileStamp> copyWaived_;
 };
-
-// The name of the numbered copy a save makes of a version the editor did not
-// read: "<file>.bak2", "<file>.bak3"..., the first that is free.
-std::filesystem::path FreeNumberedBackupOf(const std::filesystem::path& state);
 
 }  // namespace tessaril

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "container_fixture.h"
-#include "state/open_state.h"
 #include "state/failure.h"
+#include "state/open_state.h"
 #include "state_fixture.h"
 
 #ifndef TESSARIL_SHARED_STATES

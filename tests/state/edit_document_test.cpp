@@ -68,7 +68,11 @@ TEST(EditDocumentTest, ATypedTextIsClampedStoredAndToldWhenItWasBroughtIntoRange
         {"txtLevel", "99", "98", Field::Level, 98, "Level became 98, the most it can be."},
         {"txtHPL", "999.4", "999", Field::HP, 999, "HP current became 999, the most it can be."},
         {"txtStr", "abc", "abc", Field::Str, 0, ""},
-        {"txtStr", std::string("25\0" "9", 4), "25", Field::Str, 25, ""},
+        {"txtStr",
+         std::string("25\0"
+                     "9",
+                     4),
+         "25", Field::Str, 25, ""},
     };
     for (const Typed& c : cases) {
         EditDocument document;

@@ -268,22 +268,37 @@ TEST_F(OpenStateFilesTest, TheBackupIsNamedAfterTheState) {
     EXPECT_EQ(BackupPathOf("x.state1"), fs::path("x.state1.bak"));
 }
 
-TEST_F(OpenStateFilesTest, ABackupIsAWholeCopyWhateverFileStoodThere) {
+// The version the first save of a run replaces is kept whole: as the .bak
+// when that name is free, or there already when the .bak holds the same
+// bytes; beside it as the next numbered copy when something else stands at
+// the .bak, which is never replaced (it may be another run's original).
+TEST_F(OpenStateFilesTest, TheVersionReadIsKeptWholeAndNothingThereIsReplaced) {
     struct Case {
         const char* what;
-        std::function<void(const fs::path& bak)> make;
+        std::function<void(const fs::path& bak, const Bytes& state)> make;
+        const char* keptAs;  // the copy's ending
     };
     const std::vector<Case> cases = {
-        {"no backup yet", [](const fs::path&) {}},
-        {"an older backup", [](const fs::path& bak) { WriteFile(bak, Bytes(1000, 5)); }},
+        {"no backup yet", [](const fs::path&, const Bytes&) {}, ".bak"},
+        {"an older backup",
+         [](const fs::path& bak, const Bytes&) { WriteFile(bak, Bytes(1000, 5)); }, ".bak2"},
         {"a read-only older backup",
-         [](const fs::path& bak) {
+         [](const fs::path& bak, const Bytes&) {
              WriteFile(bak, Bytes(1000, 5));
              fs::permissions(
                  bak, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         }},
-        {"a longer older backup",
-         [](const fs::path& bak) { WriteFile(bak, Bytes(fixture::kRealisticSize * 2, 5)); }},
+         },
+         ".bak2"},
+        {"an older backup and its first numbered copy",
+         [](const fs::path& bak, const Bytes&) {
+             WriteFile(bak, Bytes(1000, 5));
+             WriteFile(bak.string() + "2", Bytes(1000, 6));
+         },
+         ".bak3"},
+        {"the same bytes, kept by an earlier run",
+         [](const fs::path& bak, const Bytes& state) { WriteFile(bak, state); }, ".bak"},
+        {"a folder at the backup's name",
+         [](const fs::path& bak, const Bytes&) { fs::create_directory(bak); }, ".bak2"},
     };
     for (const Kind& kind : Kinds()) {
         for (const Case& c : cases) {
@@ -291,22 +306,30 @@ TEST_F(OpenStateFilesTest, ABackupIsAWholeCopyWhateverFileStoodThere) {
             TempDir dir;
             const fs::path path = dir / kind.name;
             WriteFile(path, kind.file);
-            c.make(BackupPathOf(path));
+            c.make(BackupPathOf(path), kind.file);
+            const auto before = Contents(dir.path());
 
             BackedUpFiles backedUp;
             auto state = OpenFile::Load(path, backedUp);
             const SaveOutcome outcome = state->Save(LevelEdit(*state, 9), NoQuestions());
             ASSERT_TRUE(outcome.saved());
-            EXPECT_EQ(outcome.backups, std::vector<fs::path>{BackupPathOf(path)});
-            const auto contents = Contents(dir.path());
-            EXPECT_EQ(contents.size(), 2u) << "a stray file is left";
-            EXPECT_TRUE(contents.at(BackupPathOf(path).filename().string()) == kind.file);
+            const fs::path copy = path.string() + c.keptAs;
+            EXPECT_EQ(outcome.backups, std::vector<fs::path>{copy});
+            auto after = Contents(dir.path());
+            EXPECT_TRUE(after.at(copy.filename().string()) == kind.file);
+            // Everything else as it was: nothing replaced, no stray file.
+            after.erase(copy.filename().string());
+            after.erase(path.filename().string());
+            auto expected = before;
+            expected.erase(copy.filename().string());
+            expected.erase(path.filename().string());
+            EXPECT_EQ(after, expected);
             EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 9);
         }
     }
 }
 
-TEST_F(OpenStateFilesTest, ASymbolicLinkAtTheBackupIsReplacedAndNotFollowed) {
+TEST_F(OpenStateFilesTest, ASymbolicLinkAtTheBackupIsNeitherFollowedNorReplaced) {
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.what);
         TempDir dir;
@@ -322,9 +345,9 @@ TEST_F(OpenStateFilesTest, ASymbolicLinkAtTheBackupIsReplacedAndNotFollowed) {
         auto state = OpenFile::Load(path, backedUp);
         ASSERT_TRUE(state->Save(LevelEdit(*state, 9), NoQuestions()).saved());
         EXPECT_EQ(ReadFile(outside / "precious"), Bytes(500, 8));
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(BackupPathOf(path))));
-        EXPECT_TRUE(ReadFile(BackupPathOf(path)) == kind.file);
-        EXPECT_EQ(Contents(dir.path()).size(), 2u);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(BackupPathOf(path))));
+        EXPECT_TRUE(ReadFile(BackupPathOf(path).string() + "2") == kind.file);
+        EXPECT_EQ(Contents(dir.path()).size(), 3u);
     }
 }
 
@@ -347,22 +370,16 @@ TEST_F(OpenStateFilesTest, AFailedBackupChangesNothing) {
         WriteFile(dir / "game.zst.bak", Bytes(4000, 6));
     };
     const std::vector<Case> cases = {
-        {"a full disk", olderBackup, Fault::DiskFull, 131072, "game.zst.bak", "write",
+        {"a full disk", olderBackup, Fault::DiskFull, 131072, "game.zst.bak2", "write",
          ReasonFor(std::errc::no_space_on_device)},
-        {"a full disk at once", olderBackup, Fault::DiskFull, 0, "game.zst.bak", "write",
+        {"a full disk at once", olderBackup, Fault::DiskFull, 0, "game.zst.bak2", "write",
          ReasonFor(std::errc::no_space_on_device)},
-        {"a failed flush", olderBackup, Fault::FlushFails, 0, "game.zst.bak", "flush",
+        {"a failed flush", olderBackup, Fault::FlushFails, 0, "game.zst.bak2", "flush",
          ReasonFor(std::errc::io_error)},
-        {"a failed rename", olderBackup, Fault::RenameFails, 0, "game.zst.bak", "rename",
+        {"a failed rename", olderBackup, Fault::RenameFails, 0, "game.zst.bak2", "rename",
          ReasonFor(std::errc::permission_denied)},
         {"a folder that takes no new file", olderBackup, Fault::CreateFails, 0, "", "create",
          ReasonFor(std::errc::permission_denied)},
-        {"a folder at the backup's name",
-         [](const TempDir& dir) {
-             fs::create_directory(dir / "game.zst.bak");
-             WriteFile(dir / "game.zst.bak" / "inside", Bytes{1});
-         },
-         Fault::None, 0, "game.zst.bak", "rename", ReasonFor(std::errc::is_a_directory)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,7 +396,9 @@ TEST_F(OpenStateFilesTest, AFailedBackupChangesNothing) {
 
         EXPECT_EQ(outcome.result, SaveOutcome::Result::Declined);
         ASSERT_EQ(asked.backupFailures.size(), 1u);
-        EXPECT_EQ(asked.backups[0], dir / "game.zst.bak");
+        // The older .bak is not this run's: the copy would be the next one.
+        EXPECT_EQ(asked.backups[0],
+                  std::string(c.file).empty() ? dir / "game.zst.bak2" : dir / c.file);
         const Failure& failure = asked.backupFailures[0];
         EXPECT_EQ(failure.kind, Failure::Kind::File);
         EXPECT_EQ(failure.path, std::string(c.file).empty() ? dir.path() : dir / c.file);

@@ -125,7 +125,9 @@ TEST_F(OpenStateTest, AZsnesStateIsReadAndWrittenInPlaceWithTheFewestCalls) {
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
     CallCounts save;
-    save.opens = 2;  // names and records through one handle, the money through another
+    // Each temporary name of the state looked at once (none is there); then
+    // names and records through one handle, the money through another.
+    save.opens = file_access::kTemporarySlots + 2;
     save.statuses = 3;
     save.reads = 3;  // what the stamp covers: a changed file is seen before a byte is written
     save.bytesRead = kChecked;
@@ -251,6 +253,69 @@ TEST_F(OpenStateTest, AChangeIsSeenInTheContentTheTimeOrTheSizeAlone) {
 
 // Two editors on one state, and an emulator saving into the slot after the
 // first save: each version replaced is kept, the original in the .bak.
+// One editor saves: its .bak is the original. A second run loads the
+// state as the first left it and saves: its first copy goes beside that
+// .bak, which still holds the original.
+TEST_F(OpenStateTest, ALaterRunKeepsItsCopyBesideAnEarlierRunsOriginal) {
+    for (const fs::path& path : {Zsnes(), Gzipped()}) {
+        SCOPED_TRACE(path.filename().string());
+        const Bytes original = ReadFile(path);
+        Asked asked;
+        BackedUpFiles first;
+        auto a = OpenFile::Load(path, first);
+        ASSERT_EQ(a->Save(LevelEdit(*a, 30), Answers(asked, false, false)).backups,
+                  std::vector<fs::path>{BackupPathOf(path)});
+        const Bytes byA = ReadFile(path);
+
+        BackedUpFiles second;
+        auto b = OpenFile::Load(path, second);
+        const SaveOutcome overA = b->Save(LevelEdit(*b, 40), Answers(asked, false, false));
+        ASSERT_TRUE(overA.saved());
+        const fs::path copy = BackupPathOf(path).string() + "2";
+        EXPECT_EQ(overA.backups, std::vector<fs::path>{copy});
+        EXPECT_EQ(ReadFile(BackupPathOf(path)), original);
+        EXPECT_EQ(ReadFile(copy), byA);
+        EXPECT_EQ(asked.changed, 0);
+        fs::remove(BackupPathOf(path));
+        fs::remove(copy);
+    }
+}
+
+// .bak2 to .bak99 are all there: the save replaces none of them. It says
+// so and asks; No writes nothing, Yes saves without a copy.
+TEST_F(OpenStateTest, WhenEveryNumberedCopyIsTakenTheSaveAsksAndReplacesNone) {
+    const fs::path path = Gzipped();
+    WriteFile(BackupPathOf(path), Bytes(40, 1));
+    for (int number = 2; number <= kLastNumberedCopy; ++number) {
+        WriteFile(BackupPathOf(path).string() + std::to_string(number),
+                  Bytes(40, static_cast<std::uint8_t>(number)));
+    }
+    const auto before = Contents(dir.path());
+    for (const bool withoutCopy : {false, true}) {
+        SCOPED_TRACE(withoutCopy ? "Yes" : "No");
+        BackedUpFiles run;
+        auto state = OpenFile::Load(path, run);
+        Asked asked;
+        const SaveOutcome outcome =
+            state->Save(LevelEdit(*state, 30), Answers(asked, false, withoutCopy));
+        ASSERT_EQ(asked.backupFailures.size(), 1u);
+        const Failure& failure = asked.backupFailures[0];
+        EXPECT_EQ(failure.action, "copy");
+        EXPECT_EQ(failure.path, path);
+        EXPECT_NE(failure.reason.find("party.000.bak99"), std::string::npos) << failure.reason;
+        EXPECT_TRUE(outcome.backups.empty());
+        auto after = Contents(dir.path());
+        EXPECT_EQ(after.size(), before.size()) << "no copy made, no stray file";
+        for (const auto& [name, bytes] : before) {
+            if (name != path.filename().string()) {
+                EXPECT_EQ(after.at(name), bytes) << name;
+            }
+        }
+        EXPECT_EQ(outcome.saved(), withoutCopy);
+        EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level) == 30, withoutCopy);
+    }
+}
+
 TEST_F(OpenStateTest, EveryVersionTheEditorReplacesIsKept) {
     for (const fs::path& path : {Zsnes(), Gzipped()}) {
         const Bytes original = ReadFile(path);
@@ -300,8 +365,8 @@ TEST_F(OpenStateTest, AFailedBackupIsAFailedSaveUnlessThePlayerSaysOtherwise) {
     const std::vector<Case> cases = {
         {"a full disk, a compressed state", false, Fault::DiskFull, false, "write",
          ReasonFor(std::errc::no_space_on_device), false},
-        {"a folder at the backup's name, a compressed state", false, Fault::None, true, "rename",
-         ReasonFor(std::errc::is_a_directory), true},
+        {"a failed flush, a compressed state", false, Fault::FlushFails, false, "flush",
+         ReasonFor(std::errc::io_error), false},
         // In place, a ZSNES state renames nothing: only its copy fails.
         {"a failed rename, a ZSNES state", true, Fault::RenameFails, false, "rename",
          ReasonFor(std::errc::permission_denied), true},
@@ -460,17 +525,20 @@ TEST_F(OpenStateTest, TemporaryNamesAreTheEditorsOwnAndNothingElse) {
         bool ours;
     };
     const Case cases[] = {
-        {"t.000.tessaril-Ab12Cd.tmp", true},
-        {"t.000.bak.tessaril-Ab12Cd.tmp", true},
-        {"t.000.bak2.tessaril-Ab12Cd.tmp", true},
-        {"t.000.tessaril-0123456789ab.tmp", true},
+        {"t.000.tessaril-1.tmp", true},
+        {"t.000.tessaril-8.tmp", true},
+        {"t.000.tessaril-0.tmp", false},
+        {"t.000.tessaril-9.tmp", false},
+        {"t.000.tessaril-01.tmp", false},
+        // Names an older editor made, and look-alikes: never touched.
+        {"t.000.tessaril-Ab12Cd.tmp", false},
+        {"t.000.tessaril-ABCDEFG.tmp", false},
+        {"t.000.tessaril-0123456789abcdef.tmp", false},
+        {"t.000.bak.tessaril-1.tmp", false},
         {"t.000.tmp", false},
-        {"t.000.Ab12Cd.tmp", false},
-        {"t.000.tessaril-Ab12.tmp", false},
-        {"t.000.tessaril-Ab12Cd.tmp~", false},
-        {"t.000.tessaril-Ab-2Cd.tmp", false},
-        {"t.0001.tessaril-Ab12Cd.tmp", false},
-        {"u.000.tessaril-Ab12Cd.tmp", false},
+        {"t.000.tessaril-1.tmp~", false},
+        {"t.0001.tessaril-1.tmp", false},
+        {"u.000.tessaril-1.tmp", false},
         {"t.000", false},
         {"t.000.bak", false},
     };
@@ -480,11 +548,17 @@ TEST_F(OpenStateTest, TemporaryNamesAreTheEditorsOwnAndNothingElse) {
     }
 }
 
+// A save killed half-way leaves its temporary file; the next save of the
+// state removes it, and nothing that is not exactly such a file.
 TEST_F(OpenStateTest, WhatAKilledSaveLeftIsRemovedAtTheNextSaveAndNothingElse) {
     const fs::path path = Gzipped("t.000");
-    const std::vector<std::string> stray = {"t.000.tessaril-Ab12Cd.tmp",
-                                            "t.000.bak.tessaril-Xy34Zw.tmp"};
-    const std::vector<std::string> others = {"t.000.tmp", "t.001.tessaril-Ab12Cd.tmp", "notes.txt"};
+    const std::vector<std::string> stray = {"t.000.tessaril-1.tmp", "t.000.tessaril-5.tmp"};
+    const std::vector<std::string> others = {"t.000.tmp",
+                                             "t.001.tessaril-1.tmp",
+                                             "t.000.tessaril-ABCDEFG.tmp",
+                                             "t.000.tessaril-0123456789abcdef.tmp",
+                                             "t.000.bak.tessaril-Xy34Zw.tmp",
+                                             "notes.txt"};
     for (const auto& name : stray) {
         WriteFile(dir / name, Bytes(100, 1));
     }
@@ -500,6 +574,60 @@ TEST_F(OpenStateTest, WhatAKilledSaveLeftIsRemovedAtTheNextSaveAndNothingElse) {
     for (const auto& name : others) {
         EXPECT_EQ(ReadFile(dir / name), Bytes(10, 2)) << name;
     }
+    EXPECT_FALSE(fs::exists(dir / "t.000.tessaril-1.tmp")) << "its own is gone too";
+}
+
+// Another editor's save is writing its temporary file: this save's tidying
+// leaves it alone, and takes another name for its own.
+TEST_F(OpenStateTest, ATemporaryFileBeingWrittenIsNeverTidiedAway) {
+    const fs::path path = Gzipped("t.000");
+    auto state = OpenFile::Load(path, backedUp);
+    file_access::File other = file_access::CreateTemporaryBeside(path);
+    other.WriteAt(0, Bytes(64, 7));
+    ASSERT_EQ(other.path(), file_access::TemporaryName(path, 1));
+
+    Asked asked;
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
+    EXPECT_EQ(ReadFile(other.path()), Bytes(64, 7));
+    // Still its writer's: written on, then renamed by it.
+    other.WriteAt(64, Bytes(1, 8));
+    other.Flush();
+    file_access::CommitTemporary(other, dir / "other.out");
+    EXPECT_EQ(ReadFile(dir / "other.out").size(), 65u);
+    // Once its writer is gone, the next save tidies it away.
+    file_access::File abandoned = file_access::CreateTemporaryBeside(path);
+    const fs::path name = abandoned.path();
+    abandoned.Close();
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
+    EXPECT_FALSE(fs::exists(name));
+}
+
+// Tidying looks at the state's few temporary names, never at the folder as
+// a whole: a save beside thousands of other files (every game's states in
+// one folder) costs what it costs in a folder of its own.
+TEST_F(OpenStateTest, WhatASaveCostsDoesNotGrowWithTheFolder) {
+    const auto cost = [](const fs::path& path) {
+        BackedUpFiles run;
+        auto state = OpenFile::Load(path, run);
+        Asked asked;
+        ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
+        ResetCounts();
+        ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
+    };
+    TempDir alone;
+    const fs::path lone = alone / "t.000";
+    WriteFile(lone, ReadFile(Gzipped("model.000")));
+    cost(lone);
+    const CallCounts inItsOwnFolder = Counts();
+
+    TempDir crowded;
+    for (int i = 0; i < 2000; ++i) {
+        WriteFile(crowded / ("game" + std::to_string(i) + ".state"), Bytes(16, 3));
+    }
+    const fs::path busy = crowded / "t.000";
+    WriteFile(busy, ReadFile(lone));
+    cost(busy);
+    EXPECT_EQ(Counts(), inItsOwnFolder);
 }
 
 }  // namespace

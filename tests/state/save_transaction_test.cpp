@@ -126,12 +126,11 @@ TEST_P(SaveTransactionTest, NoToTheVersionThatAppearedMeanwhileWritesNothing) {
     EXPECT_FALSE(fs::exists(BackupPathOf(path)));
 }
 
-// A folder stands at the .bak's name: "Save without a backup?" While it is
-// open, the emulator saves into the slot. Yes waived the copy of the
+// The disk is full: "Save without a backup?" While it is open, room is
+// made and the emulator saves into the slot. Yes waived the copy of the
 // version loaded, not of the newer one: that is asked about and copied.
 TEST_P(SaveTransactionTest, ANewerStateWrittenWhileSavingWithoutABackupIsAskedAboutAndCopied) {
     const fs::path path = State();
-    fs::create_directory(BackupPathOf(path));
     auto state = OpenFile::Load(path, backedUp);
     const Bytes newer = Version(GetParam(), 2);
 
@@ -142,6 +141,7 @@ TEST_P(SaveTransactionTest, ANewerStateWrittenWhileSavingWithoutABackupIsAskedAb
         backupQuestions.push_back(backup);
         EXPECT_EQ(failure.kind, Failure::Kind::File);
         EXPECT_EQ(failure.path, BackupPathOf(path));
+        file_access::testing::ClearFaults();
         WriteFile(path, newer);
         return true;
     };
@@ -149,6 +149,7 @@ TEST_P(SaveTransactionTest, ANewerStateWrittenWhileSavingWithoutABackupIsAskedAb
         ++changedQuestions;
         return true;
     };
+    file_access::testing::InjectFault(Fault::DiskFull);
     const SaveOutcome outcome = state->Save(LevelEdit(*state, 42), questions);
     ASSERT_TRUE(outcome.saved());
     EXPECT_EQ(backupQuestions, std::vector<fs::path>{BackupPathOf(path)});
@@ -156,20 +157,21 @@ TEST_P(SaveTransactionTest, ANewerStateWrittenWhileSavingWithoutABackupIsAskedAb
     EXPECT_EQ(outcome.backups, std::vector<fs::path>{Numbered(path, 2)});
     EXPECT_EQ(ReadFile(Numbered(path, 2)), newer);
     EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 42);
-    EXPECT_TRUE(fs::is_directory(BackupPathOf(path)));
+    EXPECT_FALSE(fs::exists(BackupPathOf(path)));
 }
 
 // The same answer holds when nothing changed meanwhile: saved, no copy.
 TEST_P(SaveTransactionTest, SavingWithoutABackupWritesWhenTheFileStayedAsItWas) {
     const fs::path path = State();
-    fs::create_directory(BackupPathOf(path));
     auto state = OpenFile::Load(path, backedUp);
     int asked = 0;
     SaveQuestions questions;
     questions.saveWithoutBackup = [&](const fs::path&, const Failure&) {
         ++asked;
+        file_access::testing::ClearFaults();
         return true;
     };
+    file_access::testing::InjectFault(Fault::DiskFull);
     const SaveOutcome outcome = state->Save(LevelEdit(*state, 42), questions);
     ASSERT_TRUE(outcome.saved());
     EXPECT_EQ(asked, 1);

@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include "editor_fixture.h"
 #include "state_builder.h"

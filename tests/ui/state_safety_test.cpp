@@ -196,16 +196,17 @@ void StateSafetyTest::versionWrittenWhileAQuestionIsOpenIsAskedAboutAndKept() {
 // written while it was open is asked about and copied, not replaced unseen.
 void StateSafetyTest::newerStateWrittenWhileSavingWithoutABackupIsAskedAbout() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
-    QVERIFY(QDir().mkdir(path + QStringLiteral(".bak")));
     f_->loadThroughMenu(path);
     f_->type("txtLuc", QStringLiteral("99"));
     const fixture::Bytes newer = fixture::StateBuilder(7).bytes();
     f_->prompts.confirmAnswer = true;
     f_->prompts.whileAsked = [&] {
         if (f_->prompts.questions.size() == 1) {
+            file_access::testing::ClearFaults();  // room again
             Overwrite(path, std::string(newer.begin(), newer.end()));
         }
     };
+    file_access::testing::InjectFault(file_access::testing::Fault::DiskFull);
     f_->save();
     QCOMPARE(f_->prompts.questions.size(), 2);
     QVERIFY2(f_->prompts.questions[0].startsWith(QStringLiteral("The backup ")),
@@ -347,16 +348,22 @@ void StateSafetyTest::changesOnDiskAreSeen() {
     }
 }
 
+// The first save keeps the state as it was; an older .bak (another run's
+// original, say) stays as it is, and the copy goes beside it.
 void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
-    const QString backup = path + QStringLiteral(".bak");
+    const QString backup = path + QStringLiteral(".bak2");
     const std::string original = testing::ReadAll(path);
-    Overwrite(backup, "an older backup");
+    Overwrite(path + QStringLiteral(".bak"), "an older backup");
 
     f_->loadThroughMenu(path);
     f_->type("txtLuc", QStringLiteral("20"));
     f_->save();
     QCOMPARE(testing::ReadAll(backup), original);
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak")), std::string("an older backup"));
+    const QString status = f_->control<QLabel>("lblStatus")->accessibleName();
+    QVERIFY2(status.endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
+             qPrintable(status));
 
     // Later saves in the same run keep the first backup.
     f_->type("txtLuc", QStringLiteral("30"));
@@ -369,11 +376,11 @@ void StateSafetyTest::firstSaveKeepsABackupOfTheFileAsItWas() {
 void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     const QString path = f_->stateFile(testing::CanonicalImage(), 10);
     const std::string original = testing::ReadAll(path);
-    QVERIFY(QDir().mkdir(path + QStringLiteral(".bak")));
     f_->loadThroughMenu(path);
     f_->type("txtLuc", QStringLiteral("99"));
 
     f_->prompts.confirmAnswer = false;
+    file_access::testing::InjectFault(file_access::testing::Fault::RenameFails);
     f_->save();
     QCOMPARE(f_->prompts.questions.size(), 1);
     // The step that failed, its file and the system's reason.
@@ -381,12 +388,13 @@ void StateSafetyTest::backupThatCannotBeWrittenAsksFirst() {
     QCOMPARE(f_->prompts.questions[0],
              QStringLiteral("The backup %1 could not be written.\n\nCould not rename %1: "
                             "%2\n\nSave without a backup?")
-                 .arg(bak, testing::SystemReason(std::errc::is_a_directory)));
+                 .arg(bak, testing::SystemReason(std::errc::permission_denied)));
     QCOMPARE(testing::ReadAll(path), original);
     QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("99"));
 
     f_->prompts.confirmAnswer = true;
     f_->save();
+    file_access::testing::ClearFaults();
     QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 99);
     QVERIFY(f_->prompts.errors.isEmpty());
 }
