@@ -27,10 +27,40 @@ std::int32_t Whole(std::string_view text) {
 
 }  // namespace
 
+std::string ShownValue(const StateImage& image, std::size_t slot, const FieldRule& rule) {
+    const CharRecord& record = image.records[slot];
+    switch (rule.kind) {
+        case RuleKind::Name: {
+            const NameField& field = image.names[slot];
+            return std::string(BeforeZero(NameFromState(
+                std::string_view(reinterpret_cast<const char*>(field.data()), field.size()))));
+        }
+        case RuleKind::Experience:
+            return DecimalText(ExpFromWords(static_cast<std::int16_t>(record.Get(Field::ExpHigh)),
+                                            static_cast<std::int16_t>(record.Get(Field::ExpLow))));
+        case RuleKind::Numeric:
+            return DecimalText(record.Get(*rule.field));
+        case RuleKind::Class: {
+            const std::int32_t stored = record.Get(Field::Class);
+            return stored >= 0 && static_cast<std::size_t>(stored) < kClassEntries.size()
+                       ? std::string(kClassEntries[static_cast<std::size_t>(stored)])
+                       : std::string();
+        }
+        case RuleKind::Money:
+            return DecimalText(image.Money());
+    }
+    return {};
+}
+
 void EditDocument::Reset(const StateImage& image) {
     image_ = image;
     edited_ = {};
     generations_.assign(kKeys, 0);
+    history_.clear();
+    position_ = 0;
+    cleanPosition_ = 0;
+    ++lineage_;
+    typing_ = false;
     moneyText_ = ClampTextValue(DecimalText(image_.Money()), RuleOf("txtLuc")->maximum);
     money_ = static_cast<std::uint32_t>(Whole(moneyText_));
 }
@@ -114,8 +144,10 @@ FieldText EditDocument::Type(std::size_t slot, const FieldRule& rule, std::strin
         return {std::string(text), {}};
     }
     FieldText result;
+    const Stored before = Capture(slot, rule);
     result.text = Apply(slot, rule, text);
     Mark(slot, rule);
+    Record(slot, rule, before);
     if (rule.kind != RuleKind::Name && result.text != BeforeZero(text)) {
         result.announcement = ClampedMessage(rule.accessibleName, result.text,
                                              result.text == DecimalText(rule.maximum));
@@ -129,9 +161,130 @@ void EditDocument::ChooseClass(std::size_t slot, int entry) {
         return;  // no entry chosen: the stored byte stays as it is
     }
     const FieldRule& rule = *RuleOf("cboClass");
+    const Stored before = Capture(slot, rule);
     // The entry's number is the digit in front of its hyphen.
     image_.records[slot].Set(*rule.field, Whole(kClassEntries[static_cast<std::size_t>(entry)]));
     Mark(slot, rule);
+    typing_ = false;  // each class chosen is a step of its own
+    Record(slot, rule, before);
+}
+
+EditDocument::Stored EditDocument::Capture(std::size_t slot, const FieldRule& rule) const {
+    Stored stored;
+    const CharRecord& record = image_.records[slot];
+    switch (rule.kind) {
+        case RuleKind::Name:
+            stored.name = image_.names[slot];
+            break;
+        case RuleKind::Experience:
+            stored.values = {record.Get(Field::ExpHigh), record.Get(Field::ExpLow)};
+            break;
+        case RuleKind::Numeric:
+        case RuleKind::Class:
+            stored.values = {record.Get(*rule.field), rule.copy ? record.Get(*rule.copy) : 0};
+            break;
+        case RuleKind::Money:
+            stored.money = money_;
+            stored.moneyText = moneyText_;
+            break;
+    }
+    return stored;
+}
+
+void EditDocument::Restore(std::size_t slot, const FieldRule& rule, const Stored& stored) {
+    CharRecord& record = image_.records[slot];
+    switch (rule.kind) {
+        case RuleKind::Name:
+            image_.names[slot] = stored.name;
+            break;
+        case RuleKind::Experience:
+            record.Set(Field::ExpHigh, stored.values[0]);
+            record.Set(Field::ExpLow, stored.values[1]);
+            break;
+        case RuleKind::Numeric:
+        case RuleKind::Class:
+            record.Set(*rule.field, stored.values[0]);
+            if (rule.copy) {
+                record.Set(*rule.copy, stored.values[1]);
+            }
+            break;
+        case RuleKind::Money:
+            money_ = stored.money;
+            moneyText_ = stored.moneyText;
+            break;
+    }
+}
+
+std::string EditDocument::ShownText(std::size_t slot, const FieldRule& rule) const {
+    return rule.kind == RuleKind::Money ? moneyText_ : ShownValue(image_, slot, rule);
+}
+
+void EditDocument::Record(std::size_t slot, const FieldRule& rule, const Stored& before) {
+    const Stored after = Capture(slot, rule);
+    if (typing_ && position_ == history_.size() && !history_.empty() &&
+        history_.back().slot == slot && history_.back().rule == &rule) {
+        history_.back().after = after;  // the next keystroke of the same step
+        return;
+    }
+    typing_ = rule.kind != RuleKind::Class;
+    if (after == before) {
+        return;  // typed over with the same: nothing to take back
+    }
+    if (position_ < history_.size()) {
+        // A new change: what could be done again is gone.
+        history_.resize(position_);
+        ++lineage_;
+        if (cleanPosition_ && *cleanPosition_ > position_) {
+            cleanPosition_.reset();
+        }
+    }
+    history_.push_back({slot, &rule, before, after});
+    if (history_.size() > kHistoryLimit) {
+        history_.erase(history_.begin());
+        ++lineage_;
+        cleanPosition_ = cleanPosition_ && *cleanPosition_ > 0
+                             ? std::optional<std::size_t>(*cleanPosition_ - 1)
+                             : std::nullopt;
+    }
+    position_ = history_.size();
+}
+
+std::optional<ChangedBack> EditDocument::Undo() {
+    if (position_ == 0) {
+        return std::nullopt;
+    }
+    typing_ = false;
+    --position_;
+    const Step& step = history_[position_];
+    return Revisit(step, step.before, true);
+}
+
+std::optional<ChangedBack> EditDocument::Redo() {
+    if (position_ == history_.size()) {
+        return std::nullopt;
+    }
+    typing_ = false;
+    const Step& step = history_[position_];
+    ++position_;
+    return Revisit(step, step.after, false);
+}
+
+ChangedBack EditDocument::Revisit(const Step& step, const Stored& to, bool back) {
+    Restore(step.slot, *step.rule, to);
+    Mark(step.slot, *step.rule);
+    if (cleanPosition_ == position_) {
+        edited_ = {};  // the party is the state's again, as last read or saved
+    }
+    ChangedBack changed{step.slot, step.rule, ShownText(step.slot, *step.rule), {}};
+    const std::string field = step.rule->kind == RuleKind::Money
+                                  ? std::string(step.rule->accessibleName)
+                                  : "Player #" + std::to_string(step.slot + 1) + " " +
+                                        std::string(step.rule->accessibleName);
+    const std::string value = changed.text.empty() && step.rule->kind == RuleKind::Class
+                                  ? std::string("no class")
+                                  : changed.text;
+    changed.announcement = back ? field + " back to " + value : field + " " + value + " again";
+    return changed;
 }
 
 void EditDocument::Mark(std::size_t slot, const FieldRule& rule) {
@@ -165,11 +318,17 @@ void EditDocument::Mark(std::size_t slot, const FieldRule& rule) {
     }
 }
 
-EditDocument::Snapshot EditDocument::TakeSnapshot() const {
-    return {{image_, money_, edited_}, generations_};
+EditDocument::Snapshot EditDocument::TakeSnapshot() {
+    typing_ = false;  // what is typed after it is no part of it
+    return {{image_, money_, edited_}, generations_, position_, lineage_};
 }
 
 void EditDocument::Saved(const Snapshot& snapshot) {
+    if (snapshot.lineage == lineage_) {
+        cleanPosition_ = snapshot.position;
+    } else {
+        cleanPosition_.reset();  // the steps to the saved party are gone
+    }
     const EditedFields& wrote = snapshot.edits.edited;
     const auto unchanged = [&](std::size_t key) {
         return key < snapshot.generations.size() && snapshot.generations[key] == generations_[key];

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,20 @@ struct ShownField {
     std::string text;
 };
 
+// A step undone or done again: the field it changed (slot 0..2; any for the
+// money), what its box shows now, and what a screen reader is told
+// ("Player #2 Level back to 12").
+struct ChangedBack {
+    std::size_t slot = 0;
+    const FieldRule* rule = nullptr;
+    std::string text;
+    std::string announcement;
+};
+
+// What the box of rule shows for the character of slot in image, as
+// showing it sets it (the money: its decimal number).
+std::string ShownValue(const StateImage& image, std::size_t slot, const FieldRule& rule);
+
 class EditDocument {
 public:
     // Counts the player's edits of one field: a save clears the mark of a
@@ -44,6 +59,8 @@ public:
     struct Snapshot {
         Edits edits;
         Generations generations;
+        std::size_t position = 0;   // how many steps of the history it holds
+        std::uint64_t lineage = 0;  // which history those steps are
     };
 
     EditDocument() { Reset({}); }
@@ -66,6 +83,19 @@ public:
     // The player chose the class entry (0..5) for the character of slot.
     void ChooseClass(std::size_t slot, int entry);
 
+    // The history of the player's changes, across every player and box:
+    // consecutive keystrokes in one box are one step (until EndStep), a
+    // class chosen is one. Undo and Redo change the field back or again,
+    // mark it edited, and say which it was; nothing when there is no step.
+    // Back at the version last saved or read, nothing is unsaved.
+    std::optional<ChangedBack> Undo();
+    std::optional<ChangedBack> Redo();
+    bool canUndo() const { return position_ > 0; }
+    bool canRedo() const { return position_ < history_.size(); }
+    // The keystrokes that follow start a step of their own (the player left
+    // the box, or another player is shown).
+    void EndStep() { typing_ = false; }
+
     // What the money's box shows since the last Reset or Type.
     const std::string& moneyText() const { return moneyText_; }
 
@@ -77,8 +107,9 @@ public:
     // Whether the player edited anything that no save has written yet.
     bool unsaved() const { return !edited_.Empty(); }
 
-    // The edits as they are now, for a save.
-    Snapshot TakeSnapshot() const;
+    // The edits as they are now, for a save (what is typed next is a step
+    // of its own).
+    Snapshot TakeSnapshot();
     // The save of snapshot wrote it: the fields it wrote are no longer
     // edited, unless the player edited them again since it was taken; the
     // money, when untouched since, is what was saved (its box shows "12" for
@@ -95,16 +126,48 @@ private:
     }
     static constexpr std::size_t kMoneyKey = kSlotCount * kPerSlot;
 
+    // Everything a rule stores for one field: the name, up to two numbers
+    // (a value and its copy, or the experience's two words), the money.
+    struct Stored {
+        NameField name{};
+        std::array<std::int32_t, 2> values{};
+        std::uint32_t money = 0;
+        std::string moneyText;
+        friend bool operator==(const Stored&, const Stored&) = default;
+    };
+    struct Step {
+        std::size_t slot;
+        const FieldRule* rule;
+        Stored before;
+        Stored after;
+    };
+    // A long session's history is kept to this many steps, the oldest dropped.
+    static constexpr std::size_t kHistoryLimit = 1000;
+
     // Runs rule on text for slot: stores what it means and returns the text
     // the box shows after it.
     std::string Apply(std::size_t slot, const FieldRule& rule, std::string_view text);
     void Mark(std::size_t slot, const FieldRule& rule);
+    Stored Capture(std::size_t slot, const FieldRule& rule) const;
+    void Restore(std::size_t slot, const FieldRule& rule, const Stored& stored);
+    // What the box of rule shows for slot, as showing the character sets it.
+    std::string ShownText(std::size_t slot, const FieldRule& rule) const;
+    // Records a change of the field, from before to what it holds now.
+    void Record(std::size_t slot, const FieldRule& rule, const Stored& before);
+    ChangedBack Revisit(const Step& step, const Stored& to, bool back);
 
     StateImage image_;
     std::uint32_t money_ = 0;
     std::string moneyText_;
     EditedFields edited_;
     Generations generations_ = Generations(kKeys, 0);
+    std::vector<Step> history_;
+    std::size_t position_ = 0;  // steps applied
+    // The position whose party is the state's as last read or saved; none
+    // once the steps that led there are gone.
+    std::optional<std::size_t> cleanPosition_ = 0;
+    std::uint64_t lineage_ = 0;  // counts the times steps were dropped
+    bool typing_ = false;        // the last step takes the next keystroke in its box
 };
 
 }  // namespace tessaril

@@ -191,7 +191,7 @@ OpenFile::Check OpenFile::Prepare(const FileStamp& now,
         acceptedChange_ = now;
         return Check::Again;
     }
-    if ((!changed && backedUp_.contains(path_)) || copyWaived_ == now) {
+    if ((!changed && backedUp_.contains(path_) && !keepEveryVersion_) || copyWaived_ == now) {
         return Check::GoOn;
     }
     std::filesystem::path copy;  // the name the copy was to take
@@ -311,8 +311,10 @@ OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& qu
     }
 }
 
-OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questions,
-                                     SaveOutcome& outcome) {
+OpenFile::Result OpenFile::ReplaceWhole(
+    const std::function<void(std::vector<std::uint8_t>& onDisk, const FileStamp& now)>& check,
+    const std::function<std::vector<std::uint8_t>()>& content, const SaveQuestions& questions,
+    SaveOutcome& outcome, file_access::FileStatus& written) {
     // A state reached through a symbolic link is replaced where it lives;
     // the link stays a link.
     const std::filesystem::path target = file_access::FinalPath(path_);
@@ -340,15 +342,8 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
         }
         const file_access::FileStatus status = original.StatusAtOpen();
         std::vector<std::uint8_t> bytes = ReadRest(original, {});
-        const FileStamp now{bytes.size(), status.modifiedNs, Crc32(0, bytes)};
-        // What is on disk now is what gets patched: opened again when it is
-        // not what was read, else the state already open. Opened before any
-        // question or copy, so that a file that is no longer a state is
-        // refused as it stands.
-        std::optional<containers::Unwrapped> onDisk;
-        if (now != stamp_ || !opened_) {
-            onDisk = Open(path_, bytes);
-        }
+        const FileStamp now = StampOf(bytes, status);
+        check(bytes, now);
         switch (Prepare(
             now, [&] { return std::span<const std::uint8_t>(bytes); }, original, questions,
             outcome)) {
@@ -359,27 +354,120 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
             case Check::GoOn:
                 break;
         }
-        containers::Unwrapped state = onDisk ? std::move(*onDisk) : *opened_;
         bytes = {};
-
-        const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
-        containers::WriteRegions(state.plain, state.wramOffset, regions);
-        const std::vector<std::uint8_t> rebuilt = containers::Rewrap(state);
-
-        replacement->WriteAt(0, rebuilt);
+        const std::vector<std::uint8_t> replacing = content();
+        replacement->WriteAt(0, replacing);
         replacement->CopyPermissionsFrom(original);
         replacement->Flush();
-        const file_access::FileStatus written = replacement->Status();
+        written = replacement->Status();
         original.Close();
         file_access::CommitTemporary(*replacement, target);
         temporary.clear();
-
-        stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};
-        image_ = ImageFromRegions(regions);
-        kind_ = state.kind;
-        opened_ = std::move(state);
         return Result::Saved;
     }
+}
+
+FileStamp OpenFile::StampOf(std::span<const std::uint8_t> bytes,
+                            const file_access::FileStatus& status) const {
+    if (!zsnes_) {
+        return {bytes.size(), status.modifiedNs, Crc32(0, bytes)};
+    }
+    // What a ZSNES state's stamp covers when it is read in place.
+    const std::size_t head = std::min<std::size_t>(bytes.size(), containers::kZsnesHeaderSize);
+    return {bytes.size(), status.modifiedNs, ZsnesCrc(bytes.first(head), ZsnesRegionsOf(bytes))};
+}
+
+OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& questions,
+                                     SaveOutcome& outcome) {
+    // What is on disk now is what gets patched: opened again when it is not
+    // what was read, else the state already open. Opened before any
+    // question or copy, so that a file that is no longer a state is refused
+    // as it stands.
+    std::optional<containers::Unwrapped> onDisk;
+    std::optional<containers::Unwrapped> patched;
+    std::vector<std::uint8_t> rebuilt;
+    const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+    file_access::FileStatus written;
+    const Result result = ReplaceWhole(
+        [&](std::vector<std::uint8_t>& bytes, const FileStamp& now) {
+            onDisk.reset();
+            if (now != stamp_ || !opened_) {
+                onDisk = Open(path_, bytes);
+            }
+        },
+        [&] {
+            patched = onDisk ? std::move(*onDisk) : *opened_;
+            containers::WriteRegions(patched->plain, patched->wramOffset, regions);
+            rebuilt = containers::Rewrap(*patched);
+            return rebuilt;
+        },
+        questions, outcome, written);
+    if (result != Result::Saved) {
+        return result;
+    }
+    stamp_ = {rebuilt.size(), written.modifiedNs, Crc32(0, rebuilt)};
+    image_ = ImageFromRegions(regions);
+    kind_ = patched->kind;
+    opened_ = std::move(patched);
+    return Result::Saved;
+}
+
+SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
+                              const SaveQuestions& questions) {
+    SaveOutcome outcome;
+    acceptedChange_.reset();
+    copyWaived_.reset();
+    try {
+        file_access::RemoveLeftTemporaries(path_);
+        // Only a version the editor reads becomes the state: what it holds
+        // is known before the state is touched.
+        File source = File::Open(version, File::Mode::Read);
+        const std::vector<std::uint8_t> bytes = ReadRest(source, {});
+        source.Close();
+        const std::size_t head = std::min<std::size_t>(bytes.size(), containers::kZsnesHeaderSize);
+        const Detection found = containers::Recognise(std::span(bytes).first(head), bytes.size());
+        std::optional<containers::Unwrapped> opened;
+        if (found.kind == Kind::Refused) {
+            throw UnsupportedStateError(version, found.refusal);
+        }
+        if (found.kind != Kind::Zsnes) {
+            opened = Open(version, bytes);
+        }
+
+        file_access::FileStatus written;
+        // A restore is a leap: even a version this run wrote is kept.
+        keepEveryVersion_ = true;
+        outcome.result = ReplaceWhole([](std::vector<std::uint8_t>&, const FileStamp&) {},
+                                      [&] { return bytes; }, questions, outcome, written);
+        keepEveryVersion_ = false;
+        if (outcome.saved()) {
+            zsnes_ = found.kind == Kind::Zsnes;
+            if (zsnes_) {
+                const RegionBytes regions = ZsnesRegionsOf(bytes);
+                image_ = ImageFromRegions(regions);
+                kind_ = containers::ZsnesKind(found.variant);
+                opened_.reset();
+            } else {
+                image_ =
+                    ImageFromRegions(containers::ReadRegions(opened->plain, opened->wramOffset));
+                kind_ = opened->kind;
+                opened_ = std::move(opened);
+            }
+            stamp_ = StampOf(bytes, written);
+            // What a later save replaces is what this one wrote.
+            backedUp_.insert(path_);
+        }
+    } catch (const StateFileError& error) {
+        outcome.result = Result::Failed;
+        outcome.failure = FailureOf(error);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        outcome.result = Result::Failed;
+        outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};
+    }
+    keepEveryVersion_ = false;
+    return outcome;
 }
 
 }  // namespace tessaril

@@ -119,6 +119,13 @@ public:
     // it was open is asked about (and copied) in its turn.
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
+    // Makes the content of version (a copy the editor kept, or any state
+    // file it reads) the state, as a save would: the version on disk is
+    // asked about when it changed and kept as a copy first, and the state is
+    // replaced whole through a new file. Afterwards image() and kind() are
+    // the version's. A version the editor cannot read is refused unwritten.
+    SaveOutcome Restore(const std::filesystem::path& version, const SaveQuestions& questions);
+
     // The stamp of the state as last read or written.
     const FileStamp& stamp() const { return stamp_; }
 
@@ -129,6 +136,16 @@ private:
     using Result = SaveOutcome::Result;
     Result SaveZsnes(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
     Result SaveWhole(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
+    // Replaces the state whole with content(), once check (on the bytes on
+    // disk and their stamp, before any question) and Prepare let it;
+    // written is the new file's status.
+    Result ReplaceWhole(
+        const std::function<void(std::vector<std::uint8_t>& onDisk, const FileStamp& now)>& check,
+        const std::function<std::vector<std::uint8_t>()>& content, const SaveQuestions& questions,
+        SaveOutcome& outcome, file_access::FileStatus& written);
+    // The stamp of a state's whole bytes, as this state takes its stamps.
+    FileStamp StampOf(std::span<const std::uint8_t> bytes,
+                      const file_access::FileStatus& status) const;
     // Asks what a version on disk needs before it may be replaced: whether to
     // write over it when it is not what was read or written last, and its
     // copy. Go on: every answer was yes and the copy is made (or waived);
@@ -156,6 +173,8 @@ private:
     // and the one the player agreed to replace without its copy.
     std::optional<FileStamp> acceptedChange_;
     std::optional<FileStamp> copyWaived_;
+    // Within a restore: the version replaced is kept even when this run wrote it.
+    bool keepEveryVersion_ = false;
 };
 
 }  // namespace tessaril

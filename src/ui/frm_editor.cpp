@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -159,6 +160,18 @@ void FrmEditor::buildMenus() {
     QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuFileExit"));
 
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->setFont(WindowFont());
+    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { changeBack(true); });
+    undoAction_->setObjectName(QStringLiteral("mnuEditUndo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { changeBack(false); });
+    redoAction_->setObjectName(QStringLiteral("mnuEditRedo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    showHistory();
+
     QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, &FrmEditor::showAbout);
     about->setObjectName(QStringLiteral("mnuFileAbout"));
 }
@@ -288,7 +301,12 @@ void FrmEditor::bindFields() {
         QLineEdit* edit = box(rule.control);
         edit->setAccessibleName(accessible);
         connect(edit, &QLineEdit::textChanged, this, [this, &rule] { typed(rule); });
+        // Undo and redo are the party's, across every box: a box's own
+        // would take the keys first.
+        edit->installEventFilter(this);
     }
+    // Keystrokes after the player left a box are a step of their own.
+    connect(qApp, &QApplication::focusChanged, this, [this] { document_.EndStep(); });
 
     // A click on another tab arrives as a change of the selection; a click
     // on the tab already selected is seen by eventFilter.
@@ -297,6 +315,16 @@ void FrmEditor::bindFields() {
 }
 
 bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : {undoAction_, redoAction_}) {
+            if (action->shortcuts().contains(pressed)) {
+                event->ignore();  // left to the window's Edit menu
+                return true;
+            }
+        }
+    }
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && watched == tabs_->tabBar()) {
@@ -349,6 +377,33 @@ void FrmEditor::showField(const FieldRule& rule, const std::string& text) {
 
 void FrmEditor::showUnsaved() {
     setWindowModified(document_.unsaved());
+    showHistory();
+}
+
+void FrmEditor::showHistory() {
+    undoAction_->setEnabled(document_.canUndo());
+    redoAction_->setEnabled(document_.canRedo());
+}
+
+void FrmEditor::changeBack(bool undo) {
+    if (!saveAction_->isEnabled()) {
+        return;
+    }
+    const std::optional<ChangedBack> changed = undo ? document_.Undo() : document_.Redo();
+    if (!changed) {
+        return;
+    }
+    // The field it changed is shown: its player, then the field itself.
+    if (changed->rule->kind != RuleKind::Money &&
+        tabs_->currentIndex() != static_cast<int>(changed->slot)) {
+        tabs_->setCurrentIndex(static_cast<int>(changed->slot));
+    }
+    showField(*changed->rule, changed->text);
+    QWidget* control = changed->rule->kind == RuleKind::Class ? static_cast<QWidget*>(classList_)
+                                                              : box(changed->rule->control);
+    control->setFocus(Qt::OtherFocusReason);
+    announcer_->announce(QString::fromStdString(changed->announcement));
+    showUnsaved();
 }
 
 void FrmEditor::ShowSelectedCharacter() {
@@ -356,6 +411,7 @@ void FrmEditor::ShowSelectedCharacter() {
         return;
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
+    document_.EndStep();
     for (const ShownField& field : document_.Show(currentSlot_ - 1u)) {
         showField(*field.rule, field.text);
     }

@@ -115,6 +115,10 @@ private:
     // Makes state the one the window edits and shows it.
     void adopt(std::unique_ptr<OpenState> state);
     void showUnsaved();
+    // Edit > Undo and Redo as the history allows.
+    void showHistory();
+    // Edit > Undo (undo) or Redo: the field changed back is shown and said.
+    void changeBack(bool undo);
     // The questions a save asks from its thread, each asked here.
     SaveQuestions questions();
     void saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome);
@@ -130,6 +134,8 @@ private:
     QComboBox* classList_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     StatusLine* status_ = nullptr;
     Announcer* announcer_ = nullptr;  // what screen readers are told
     BackgroundWork* work_ = nullptr;

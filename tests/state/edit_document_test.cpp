@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,109 @@ TEST(EditDocumentTest, TheMoneyBoxShowsWhatWasSavedUnlessTypedInMeanwhile) {
     EXPECT_EQ(document.moneyText(), "41.5");
     EXPECT_EQ(document.money(), 42u);
     EXPECT_TRUE(document.edited().HasMoney());
+}
+
+// --- Undo and redo ------------------------------------------------------------
+
+// Keystrokes in one box are one step; another box, another player or a
+// class chosen is another. Undo goes back through them all, whichever
+// player and box they were in, and says what changed back.
+TEST(EditDocumentTest, UndoAndRedoStepThroughChangesAcrossThePartyAndSayWhat) {
+    EditDocument document;
+    document.Reset(Party());
+    const StateImage party = Party();
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.Undo().has_value());
+
+    document.Type(1, Rule("txtLevel"), "4");
+    document.Type(1, Rule("txtLevel"), "44");  // the same step
+    document.Type(0, Rule("txtName"), "Zed");
+    document.ChooseClass(2, 1);
+    document.Type(2, Rule("txtLuc"), "5000");
+
+    const auto undone = [&] {
+        std::optional<ChangedBack> back = document.Undo();
+        EXPECT_TRUE(back.has_value());
+        return back ? back->announcement : std::string();
+    };
+    EXPECT_EQ(undone(), "Luc back to 1234");
+    EXPECT_EQ(document.money(), 1234u);
+    EXPECT_EQ(document.moneyText(), "1234");
+    EXPECT_EQ(undone(), "Player #3 Class back to 5-Amazoness");
+    EXPECT_EQ(document.image().records[2].Get(Field::Class), 5);
+    EXPECT_EQ(undone(), "Player #1 Name back to Aria");
+    EXPECT_EQ(document.image().names[0], party.names[0]);
+
+    const std::optional<ChangedBack> level = document.Undo();
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->slot, 1u);
+    EXPECT_EQ(level->rule->control, "txtLevel");
+    EXPECT_EQ(level->text, "4");
+    EXPECT_EQ(level->announcement, "Player #2 Level back to 4");
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(document.image(), party);
+    EXPECT_FALSE(document.unsaved()) << "back at the state as read";
+
+    const std::optional<ChangedBack> again = document.Redo();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->announcement, "Player #2 Level 44 again");
+    EXPECT_EQ(document.image().records[1].Get(Field::Level), 44);
+    EXPECT_TRUE(document.unsaved());
+    EXPECT_TRUE(document.edited().HasField(1, Field::Level));
+
+    // A new change drops what could be done again.
+    document.Type(0, Rule("txtStr"), "9");
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_EQ(undone(), "Player #1 Str back to 3");
+    EXPECT_EQ(undone(), "Player #2 Level back to 4");
+}
+
+TEST(EditDocumentTest, LeavingABoxEndsItsStep) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtStr"), "1");
+    document.EndStep();
+    document.Type(0, Rule("txtStr"), "12");
+    EXPECT_EQ(document.Undo()->text, "1");
+    EXPECT_EQ(document.Undo()->text, "3");
+    EXPECT_FALSE(document.canUndo());
+}
+
+// A save keeps the history. Undoing past it makes the party unsaved again;
+// back where it was saved, nothing is.
+TEST(EditDocumentTest, UndoingPastASaveMakesThePartyUnsavedAgain) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtLevel"), "20");
+    document.Saved(document.TakeSnapshot());
+    EXPECT_FALSE(document.unsaved());
+    ASSERT_TRUE(document.canUndo());
+
+    document.Undo();
+    EXPECT_TRUE(document.unsaved());
+    EXPECT_TRUE(document.edited().HasField(0, Field::Level)) << "written by the next save";
+    document.Redo();
+    EXPECT_FALSE(document.unsaved());
+
+    // Typed after the save: unsaved until undone back to the save.
+    document.Type(0, Rule("txtHPL"), "77");
+    EXPECT_TRUE(document.unsaved());
+    document.Undo();
+    EXPECT_FALSE(document.unsaved());
+}
+
+// Keystrokes typed while a save runs start a step of their own: undoing
+// them comes back to exactly what the save wrote.
+TEST(EditDocumentTest, AStepTypedDuringASaveIsItsOwn) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtLevel"), "2");
+    const EditDocument::Snapshot snapshot = document.TakeSnapshot();
+    document.Type(0, Rule("txtLevel"), "25");
+    document.Saved(snapshot);
+    EXPECT_TRUE(document.unsaved());
+    EXPECT_EQ(document.Undo()->text, "2");
+    EXPECT_FALSE(document.unsaved());
 }
 
 }  // namespace
