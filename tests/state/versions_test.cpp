@@ -65,8 +65,7 @@ TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedAndRead) {
         EXPECT_EQ(versions[i].image->records[0].Get(Field::Level), levels[i]);
     }
     EXPECT_FALSE(versions[3].image.has_value());
-    EXPECT_NE(versions[3].problem.find("not a save state"), std::string::npos)
-        << versions[3].problem;
+    EXPECT_EQ(versions[3].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
 }
 
 TEST(VersionsTest, DifferencesAreSaidAsTheWindowShowsTheValues) {
