@@ -29,11 +29,13 @@
 #include <utility>
 
 #include "live/live_session.h"
+#include "state/versions.h"
 #include "ui/announcer.h"
 #include "ui/background_work.h"
 #include "ui/editor_layout.h"
 #include "ui/file_drop.h"
 #include "ui/frm_about.h"
+#include "ui/frm_versions.h"
 #include "ui/messages.h"
 #include "ui/path_text.h"
 #include "ui/state_folders.h"
@@ -150,6 +152,11 @@ void FrmEditor::buildMenus() {
     saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
+
+    versionsAction_ =
+        file->addAction(tr("&Versions\u2026"), this, &FrmEditor::fileVersions);
+    versionsAction_->setObjectName(QStringLiteral("mnuFileVersions"));
+    versionsAction_->setEnabled(false);
 
     QAction* connectLive =
         file->addAction(tr("&Connect to RetroArch\u2026"), this, &FrmEditor::fileConnect);
@@ -459,6 +466,7 @@ void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
     showField(*RuleOf("txtLuc"), document_.moneyText());
     panel_->setEnabled(true);
     saveAction_->setEnabled(true);
+    versionsAction_->setEnabled(!state_->file().empty());
     ShowSelectedCharacter();
     showUnsaved();
     const QString kind = QString::fromStdString(state_->kind());
@@ -591,6 +599,73 @@ SaveQuestions FrmEditor::questions() {
         return ask([addresses] { return GameChangedQuestion(addresses); }, tr("Write"));
     };
     return questions;
+}
+
+void FrmEditor::fileVersions() {
+    if (!state_ || state_->file().empty()) {
+        return;
+    }
+    if (busy()) {
+        status_->showNote(tr("A save is already under way: look at the versions once it has "
+                             "ended."));
+        announcer_->announce(status_->accessibleName());
+        return;
+    }
+    VersionsRequest request{state_->file(), ListVersions(state_->file()), document_.image(),
+                            document_.money()};
+    const std::optional<std::filesystem::path> chosen = prompts_->pickVersion(this, request);
+    if (!chosen) {
+        return;
+    }
+    QString question = tr("Make %1 the state %2? The state as it is now is kept as a copy.")
+                           .arg(DisplayName(*chosen), DisplayName(state_->file()));
+    if (document_.unsaved()) {
+        question += QLatin1Char(' ') + tr("Your unsaved edits are given up.");
+    }
+    if (!prompts_->confirm(this, question, tr("Restore"))) {
+        return;
+    }
+    auto* state = dynamic_cast<OpenFile*>(state_.get());
+    if (state == nullptr) {
+        return;
+    }
+    const SaveQuestions asked = questions();
+    const std::filesystem::path version = *chosen;
+    BusyPointer::Set(true);
+    work_->start([this, state, version, asked]() -> std::function<void()> {
+        SaveOutcome outcome;
+        try {
+            outcome = state->Restore(version, asked);
+        } catch (const std::exception& error) {
+            outcome.result = SaveOutcome::Result::Failed;
+            outcome.failure = {Failure::Kind::Other, {}, state->file(), error.what(), {}};
+        }
+        return [this, version, outcome] { restoreEnded(version, outcome); };
+    });
+}
+
+void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOutcome& outcome) {
+    BusyPointer::Set(false);
+    switch (outcome.result) {
+        case SaveOutcome::Result::Saved: {
+            // The window shows the party restored, as a state newly opened.
+            document_.Reset(state_->image());
+            showField(*RuleOf("txtLuc"), document_.moneyText());
+            ShowSelectedCharacter();
+            showUnsaved();
+            status_->showState(QString::fromStdString(state_->kind()), state_->file());
+            status_->showRestored(version, outcome.backups);
+            announcer_->announce(status_->accessibleName());
+            break;
+        }
+        case SaveOutcome::Result::Declined:
+            break;
+        case SaveOutcome::Result::Failed:
+            prompts_->showError(this, RestoreFailureMessage(state_->file(), version,
+                                                            outcome.failure));
+            break;
+    }
+    afterWork(outcome.result == SaveOutcome::Result::Failed);
 }
 
 void FrmEditor::fileConnect() {

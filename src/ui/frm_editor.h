@@ -103,6 +103,8 @@ private:
     void fileLoad();
     void fileSave();
     void fileConnect();
+    void fileVersions();
+    void restoreEnded(const std::filesystem::path& version, const SaveOutcome& outcome);
     void showAbout();
     void selectTabBy(int step);
 
@@ -134,6 +136,7 @@ private:
     QComboBox* classList_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QAction* saveAction_ = nullptr;
+    QAction* versionsAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     StatusLine* status_ = nullptr;

@@ -65,6 +65,18 @@ QString SaveFailureMessage(const std::filesystem::path& state, const Failure& fa
         .arg(reason);
 }
 
+QString RestoreFailureMessage(const std::filesystem::path& state,
+                              const std::filesystem::path& version, const Failure& failure) {
+    if (failure.kind == Failure::Kind::NotEditable) {
+        return NotEditable(version, failure);
+    }
+    const QString why = failure.kind == Failure::Kind::File
+                            ? FailedStep(failure)
+                            : QString::fromStdString(failure.reason);
+    return Tr("%1 could not be made the state %2.\n\n%3")
+        .arg(DisplayPath(version), DisplayPath(state), why);
+}
+
 QString FailedStep(const Failure& failure) {
     const QString path = DisplayPath(failure.path);
     const QString reason = QString::fromStdString(failure.reason);

@@ -18,6 +18,10 @@ QString LoadFailureMessage(const std::filesystem::path& state, const Failure& fa
 // A save of state (empty: the running game) that failed.
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
 
+// A version that could not be made the state.
+QString RestoreFailureMessage(const std::filesystem::path& state,
+                              const std::filesystem::path& version, const Failure& failure);
+
 // One step of the file work that failed: "Could not rename /a/b.zs1.bak:
 // Is a directory", "Could not create a new file in /a: Permission denied".
 QString FailedStep(const Failure& failure);

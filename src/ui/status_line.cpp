@@ -75,6 +75,19 @@ void StatusLine::showSaved(const std::vector<std::filesystem::path>& backups) {
     savedTimer_->start();
 }
 
+void StatusLine::showRestored(const std::filesystem::path& version,
+                              const std::vector<std::filesystem::path>& backups) {
+    QStringList pieces{tr("Restored %1 as ").arg(DisplayName(version)),
+                       tr(" at %1").arg(LocalTimeText(QTime::currentTime()))};
+    for (const std::filesystem::path& backup : backups) {
+        pieces.last() += tr("; the version it replaced is kept as ");
+        pieces << DisplayName(backup).mid(DisplayName(file_).size());
+    }
+    setLine(pieces, DisplayName(file_));
+    setToolTip(DisplayPath(file_));
+    savedTimer_->start();
+}
+
 void StatusLine::showNote(const QString& note) {
     setLine({note}, {});
     savedTimer_->start();

@@ -25,6 +25,10 @@ public:
     void showState(const QString& kind, const std::filesystem::path& file);
     // After a save, with the copies it made.
     void showSaved(const std::vector<std::filesystem::path>& backups);
+    // After a version was made the state again, with the copy kept of the
+    // one it replaced.
+    void showRestored(const std::filesystem::path& version,
+                      const std::vector<std::filesystem::path>& backups);
     // A note for a few seconds ("A save is already under way…"), then what
     // is open again.
     void showNote(const QString& note);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "ui/frm_versions.h"
+
 namespace tessaril::ui {
 
 QStringList StateFileFilters() {
@@ -76,6 +78,13 @@ int UserPrompts::askRetroArchPort(QWidget* parent, int current) {
         QObject::tr("RetroArch's network command port (Settings > Network > Network Commands):"),
         current, 1, 65535, 1, &ok);
     return ok ? port : 0;
+}
+
+std::optional<std::filesystem::path> UserPrompts::pickVersion(QWidget* parent,
+                                                              const VersionsRequest& request) {
+    FrmVersions versions(request, parent);
+    versions.exec();
+    return versions.chosen();
 }
 
 }  // namespace tessaril::ui

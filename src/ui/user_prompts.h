@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +20,8 @@ struct OpenDialogRequest {
 // The open dialog's filters, the default first.
 QStringList StateFileFilters();
 
+struct VersionsRequest;
+
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
@@ -31,6 +35,9 @@ public:
     virtual bool confirm(QWidget* parent, const QString& text, const QString& yesText);
     // RetroArch's network command port, starting at current; 0 when cancelled.
     virtual int askRetroArchPort(QWidget* parent, int current);
+    // The version to restore, from the Versions window; nothing when closed.
+    virtual std::optional<std::filesystem::path> pickVersion(QWidget* parent,
+                                                             const VersionsRequest& request);
 };
 
 }  // namespace tessaril::ui

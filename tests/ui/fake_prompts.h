@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "ui/frm_versions.h"
 #include "ui/user_prompts.h"
 
 namespace tessaril::testing {
@@ -26,12 +29,20 @@ public:
         return confirmAnswer;
     }
 
+    std::optional<std::filesystem::path> pickVersion(QWidget*,
+                                                     const ui::VersionsRequest& request) override {
+        versionRequests.push_back(request);
+        return nextVersion;
+    }
+
     int askRetroArchPort(QWidget*, int current) override {
         offeredPorts << current;
         return nextPort;
     }
 
     QString nextPick;  // what the open-file dialog returns; empty = Cancel
+    std::optional<std::filesystem::path> nextVersion;  // the Versions window's; none = Close
+    std::vector<ui::VersionsRequest> versionRequests;
     bool confirmAnswer = false;
     // Runs while a question is open, before it is answered: the world moving on.
     std::function<void()> whileAsked;

@@ -132,19 +132,31 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QVERIFY(file != nullptr);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.size(), 6);
     QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileConnect"));
-    QCOMPARE(items[2]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
-    QVERIFY(items[3]->isSeparator());
-    QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileVersions"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Versions\u2026"));
+    QVERIFY(!items[2]->isEnabled());
+    QCOMPARE(items[3]->objectName(), QStringLiteral("mnuFileConnect"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5]->text(), QStringLiteral("&Exit"));
     const QList<QAction*> bar = f_->window.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
-    QVERIFY(bar[1]->menu() == nullptr);
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Edit"));
+    const QList<QAction*> edit = bar[1]->menu()->actions();
+    QCOMPARE(edit.size(), 2);
+    QCOMPARE(edit[0]->objectName(), QStringLiteral("mnuEditUndo"));
+    QCOMPARE(edit[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(edit[1]->objectName(), QStringLiteral("mnuEditRedo"));
+    QCOMPARE(edit[1]->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                  QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+    QVERIFY(bar[2]->menu() == nullptr);
 }
 
 void FrmEditorTest::focusOrderFollowsTheForm() {

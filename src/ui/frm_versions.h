@@ -1,0 +1,53 @@
+// File > "Versions…": the state and every copy the editor keeps of it, one
+// row each (its name, what it is, when it was written, and what differs
+// from the party in the window), and Restore for the one chosen. A list and
+// two buttons, all by keyboard; each row is read out whole.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "state/state_image.h"
+#include "state/versions.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace tessaril::ui {
+
+// What the Versions window shows.
+struct VersionsRequest {
+    std::filesystem::path state;
+    std::vector<KeptVersion> versions;
+    StateImage open;  // the party as the window has it
+    std::uint32_t openMoney = 0;
+};
+
+// The row of one version, as shown and read out: "party.zs1.bak2 — a
+// version a save replaced — written 13 Dec 2026 14:03:12 — Player #1 Level
+// 42 → 12".
+QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney);
+
+class FrmVersions : public QDialog {
+    Q_OBJECT
+public:
+    FrmVersions(const VersionsRequest& request, QWidget* owner);
+
+    // The version to restore, once the window ended with Restore.
+    const std::optional<std::filesystem::path>& chosen() const { return chosen_; }
+
+private:
+    void selectionChanged();
+    void restore();
+
+    std::vector<KeptVersion> versions_;
+    QListWidget* list_ = nullptr;
+    QPushButton* restore_ = nullptr;
+    std::optional<std::filesystem::path> chosen_;
+};
+
+}  // namespace tessaril::ui

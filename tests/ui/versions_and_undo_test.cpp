@@ -1,0 +1,190 @@
+// Nothing a player had is out of reach: Edit > Undo and Redo across the
+// party, and File > Versions… with every copy the editor keeps, restored by
+// keyboard.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include "editor_fixture.h"
+#include "state/file_safety.h"
+#include "ui/announcer.h"
+#include "ui/frm_versions.h"
+
+using namespace tessaril;
+
+class VersionsAndUndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f_ = std::make_unique<testing::EditorFixture>();
+        QApplication::setActiveWindow(&f_->window);
+        QVERIFY(QTest::qWaitForWindowActive(&f_->window));
+    }
+    void cleanup() { f_.reset(); }
+
+    void undoAndRedoStepThroughThePartyByKeyboard();
+    void undoingPastASaveMakesThePartyUnsavedAgain();
+    void versionsAreListedAndOneIsRestored();
+    void theVersionsWindowWorksByKeyboard();
+
+private:
+    QString told() const {
+        return f_->window.findChild<ui::Announcer*>(QStringLiteral("announcer"))->told();
+    }
+    QString caption() const { return f_->window.windowHandle()->title(); }
+
+    std::unique_ptr<testing::EditorFixture> f_;
+};
+
+void VersionsAndUndoTest::undoAndRedoStepThroughThePartyByKeyboard() {
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 10));
+    const QString level = f_->control("txtLevel")->text();
+    QVERIFY(!f_->action("mnuEditUndo")->isEnabled());
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0"));
+
+    f_->control("txtLevel")->setFocus();
+    f_->type("txtLevel", QStringLiteral("44"));  // one step, key by key
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0*"));
+    QTest::keyClick(&f_->window, Qt::Key_Tab, Qt::ControlModifier);  // Player #2
+    QLineEdit* str = f_->control("txtStr");
+    str->setFocus();
+    f_->type("txtStr", QStringLiteral("5"));
+    f_->control<QComboBox>("cboClass")->setCurrentIndex(4);
+
+    // Ctrl+Z from inside a box is the party's undo, not the box's own.
+    QTest::keyClick(str, Qt::Key_Z, Qt::ControlModifier);
+    const auto entry =
+        static_cast<std::size_t>(testing::CanonicalImage().records[1].Get(Field::Class));
+    QCOMPARE(told(), QStringLiteral("Player #2 Class back to ") +
+                         QString::fromLatin1(kClassEntries.at(entry).data()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(told(), QStringLiteral("Player #2 Str back to 21"));
+    QCOMPARE(str->text(), QStringLiteral("21"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    // The field is shown: its player's tab, the box focused.
+    QCOMPARE(f_->control<QTabWidget>("tbsOptions")->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), f_->control("txtLevel"));
+    QCOMPARE(f_->control("txtLevel")->text(), level);
+    QCOMPARE(told(), QStringLiteral("Player #1 Level back to %1").arg(level));
+    QVERIFY(!f_->action("mnuEditUndo")->isEnabled());
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("44"));
+    QCOMPARE(told(), QStringLiteral("Player #1 Level 44 again"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f_->control<QTabWidget>("tbsOptions")->currentIndex(), 1);
+    QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("5"));
+    QCOMPARE(f_->record(2).Get(Field::Str), 5);
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0*"));
+}
+
+void VersionsAndUndoTest::undoingPastASaveMakesThePartyUnsavedAgain() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0"));
+    f_->action("mnuEditUndo")->trigger();
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0*"));
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level), 44);
+    f_->save();
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level),
+             testing::CanonicalImage().records[0].Get(Field::Level));
+    // Exit still closes without asking.
+    f_->type("txtLevel", QStringLiteral("50"));
+    f_->action("mnuFileExit")->trigger();
+    QVERIFY(!f_->window.isVisible());
+    QVERIFY(f_->prompts.questions.isEmpty());
+}
+
+void VersionsAndUndoTest::versionsAreListedAndOneIsRestored() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::string original = testing::ReadAll(path);
+    const std::int32_t level = testing::CanonicalImage().records[0].Get(Field::Level);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    const std::string saved = testing::ReadAll(path);
+    f_->type("txtLuc", QStringLiteral("500"));
+
+    f_->prompts.nextVersion = ui::PathFromQt(path + QStringLiteral(".bak"));
+    f_->prompts.confirmAnswer = true;
+    f_->action("mnuFileVersions")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.versionRequests.size(), std::size_t{1});
+    const ui::VersionsRequest& request = f_->prompts.versionRequests[0];
+    QCOMPARE(request.versions.size(), std::size_t{2});
+    const QString bak = ui::VersionRow(request.versions[1], request.open, request.openMoney);
+    QVERIFY2(bak.startsWith(QStringLiteral("a.zs1.bak \u2014 kept before the first save \u2014 "
+                                           "written ")),
+             qPrintable(bak));
+    QVERIFY2(bak.endsWith(
+                 QStringLiteral("Player #1 Level 44 \u2192 %1; money 500 \u2192 10").arg(level)),
+             qPrintable(bak));
+    QVERIFY2(ui::VersionRow(request.versions[0], request.open, request.openMoney)
+                 .endsWith(QStringLiteral("money 500 \u2192 10")),
+             qPrintable(ui::VersionRow(request.versions[0], request.open, request.openMoney)));
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QVERIFY2(f_->prompts.questions[0].contains(QStringLiteral("unsaved edits are given up")),
+             qPrintable(f_->prompts.questions[0]));
+
+    // The restored party is shown; what it replaced is kept.
+    QVERIFY(f_->prompts.errors.isEmpty());
+    QCOMPARE(testing::ReadAll(path), original);
+    QCOMPARE(testing::ReadAll(path + QStringLiteral(".bak2")), saved);
+    QCOMPARE(f_->control("txtLevel")->text(), QString::number(level));
+    QCOMPARE(f_->control("txtLuc")->text(), QStringLiteral("10"));
+    QCOMPARE(caption(), QStringLiteral("Tessaril Editor v1.0"));
+    const QString status = f_->control<QLabel>("lblStatus")->accessibleName();
+    QVERIFY2(status.startsWith(QStringLiteral("Restored a.zs1.bak as a.zs1 at ")) &&
+                 status.endsWith(QStringLiteral("; the version it replaced is kept as a.zs1.bak2")),
+             qPrintable(status));
+    QCOMPARE(told(), status);
+}
+
+void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    QVERIFY(QFile::copy(path, path + QStringLiteral(".bak3")));
+    QFile junk(path + QStringLiteral(".bak2"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a state at all");
+    junk.close();
+
+    ui::VersionsRequest request{ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)),
+                                f_->window.image(), 10};
+    ui::FrmVersions versions(request, &f_->window);
+    versions.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&versions));
+    auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
+    auto* restore = versions.findChild<QPushButton*>(QStringLiteral("btnRestore"));
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentRow(), 1);  // the .bak, the first copy
+    QVERIFY(list->hasFocus());
+    QVERIFY(restore->isEnabled());
+    QVERIFY2(list->item(2)->text().contains(QStringLiteral("cannot be read: it is a text file")),
+             qPrintable(list->item(2)->text()));
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(!restore->isEnabled());  // a copy that is no state
+    QTest::keyClick(list, Qt::Key_Home);
+    QVERIFY(!restore->isEnabled());  // the state itself
+    QTest::keyClick(list, Qt::Key_End);
+    QVERIFY(restore->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(versions.result(), int(QDialog::Accepted));
+    QCOMPARE(versions.chosen(), std::optional(ui::PathFromQt(path + QStringLiteral(".bak3"))));
+}
+
+QTEST_MAIN(VersionsAndUndoTest)
+#include "versions_and_undo_test.moc"
