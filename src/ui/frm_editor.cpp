@@ -153,8 +153,7 @@ void FrmEditor::buildMenus() {
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
 
-    versionsAction_ =
-        file->addAction(tr("&Versions\u2026"), this, &FrmEditor::fileVersions);
+    versionsAction_ = file->addAction(tr("&Versions\u2026"), this, &FrmEditor::fileVersions);
     versionsAction_->setObjectName(QStringLiteral("mnuFileVersions"));
     versionsAction_->setEnabled(false);
 
@@ -606,8 +605,9 @@ void FrmEditor::fileVersions() {
         return;
     }
     if (busy()) {
-        status_->showNote(tr("A save is already under way: look at the versions once it has "
-                             "ended."));
+        status_->showNote(
+            tr("A save is already under way: look at the versions once it has "
+               "ended."));
         announcer_->announce(status_->accessibleName());
         return;
     }
@@ -661,8 +661,8 @@ void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOut
         case SaveOutcome::Result::Declined:
             break;
         case SaveOutcome::Result::Failed:
-            prompts_->showError(this, RestoreFailureMessage(state_->file(), version,
-                                                            outcome.failure));
+            prompts_->showError(this,
+                                RestoreFailureMessage(state_->file(), version, outcome.failure));
             break;
     }
     afterWork(outcome.result == SaveOutcome::Result::Failed);

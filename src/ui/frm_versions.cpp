@@ -1,5 +1,6 @@
 #include "ui/frm_versions.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -63,6 +64,7 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
         list_->addItem(VersionRow(version, request.open, request.openMoney));
     }
     list_->setMinimumWidth(560);
+    list_->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(this);
     restore_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
@@ -85,14 +87,32 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
     list_->setFocus();
 }
 
+bool FrmVersions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) {
+        // The list tells a screen reader of its focused row only when that
+        // row changes; coming into the list, the row is said too.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (list_->hasFocus() && list_->currentRow() >= 0) {
+                    QAccessibleEvent focused(list_, QAccessible::Focus);
+                    focused.setChild(list_->currentRow());
+                    QAccessible::updateAccessibility(&focused);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void FrmVersions::selectionChanged() {
     const int row = list_->currentRow();
     // The state itself is what Restore replaces; a copy that cannot be read
     // is no state to restore.
-    const bool restorable = row >= 0 && static_cast<std::size_t>(row) < versions_.size() &&
-                            versions_[static_cast<std::size_t>(row)].kind !=
-                                KeptVersion::Kind::State &&
-                            versions_[static_cast<std::size_t>(row)].image.has_value();
+    const bool restorable =
+        row >= 0 && static_cast<std::size_t>(row) < versions_.size() &&
+        versions_[static_cast<std::size_t>(row)].kind != KeptVersion::Kind::State &&
+        versions_[static_cast<std::size_t>(row)].image.has_value();
     restore_->setEnabled(restorable);
 }
 

@@ -40,6 +40,9 @@ public:
     // The version to restore, once the window ended with Restore.
     const std::optional<std::filesystem::path>& chosen() const { return chosen_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void selectionChanged();
     void restore();
