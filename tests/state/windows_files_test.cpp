@@ -201,19 +201,21 @@ TEST(WindowsFilesTest, AStateHeldWithoutDeleteSharingIsNotReplacedAndLeftWhole) 
 
 // A copy takes the permissions of its source, so the temporary copy of a
 // read-only file is read-only too, which Windows will not delete as it
-// stands: a copy that fails must still take it away.
+// stands: a copy that fails, or whose name was taken meanwhile, must still
+// take it away.
 TEST(WindowsFilesTest, AFailedCopyOfAReadOnlyFileLeavesNoTemporaryFile) {
     TempDir dir;
     const fs::path path = dir / "game.zst";
     const fs::path backup = BackupPathOf(path);
     WriteFile(path, Bytes(100, 1));
-    WriteFile(backup, Bytes(90, 2));
     SetReadOnly(path, true);
     {
         const auto source = file_access::File::Open(path, file_access::File::Mode::Read);
-        Held reader(backup, GENERIC_READ, kFopenShare);
-        ASSERT_TRUE(reader.open());
-        EXPECT_THROW(WriteCopy(backup, Bytes(100, 1), source), StateFileError);
+        file_access::testing::InjectFault(file_access::testing::Fault::RenameFails);
+        EXPECT_THROW(WriteNewCopy(backup, Bytes(100, 1), source, path), StateFileError);
+        file_access::testing::ClearFaults();
+        WriteFile(backup, Bytes(90, 2));
+        EXPECT_FALSE(WriteNewCopy(backup, Bytes(100, 1), source, path));
     }
     EXPECT_EQ(ReadFile(backup), Bytes(90, 2));
     EXPECT_EQ(Names(dir), (std::vector<std::wstring>{L"game.zst", L"game.zst.bak"}));
