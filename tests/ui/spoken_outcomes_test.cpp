@@ -284,7 +284,8 @@ void SpokenOutcomesTest::valueBroughtIntoRangeIsSaid_data() {
     QTest::newRow("in range") << "txtStr"
                               << "31" << QStringList{};
     QTest::newRow("money") << "txtLuc"
-                           << "99999999" << QStringList{"Luc became 9999999, the most it can be."};
+                           << "99999999"
+                           << QStringList{"Luc, party money became 9999999, the most it can be."};
 }
 
 void SpokenOutcomesTest::valueBroughtIntoRangeIsSaid() {
