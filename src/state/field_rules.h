@@ -54,7 +54,7 @@ inline constexpr std::array<FieldRule, 23> kFieldRules{{
     {"txtEvdRateR", RuleKind::Numeric, 255, Field::EvdRateR, std::nullopt, "Evd Rate right"},
     {"txtDefR", RuleKind::Numeric, 999, Field::DefR, std::nullopt, "Defense right"},
     {"txtMagDefR", RuleKind::Numeric, 999, Field::MagDefR, std::nullopt, "Mag Def right"},
-    {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt, "Luc"},
+    {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt, "Luc, party money"},
 }};
 
 // The rule of the box named control; nullptr for none.

@@ -33,7 +33,8 @@ struct ControlPlacement {
     int width;
     // objectName of the label in front of it, if it has one of its own. The
     // label of a pair ("HP:") is the pair's, not the left box's: that box is
-    // told by its accessible name ("HP current"), as the right one is.
+    // told by its accessible name ("HP current"), as the right one is. So is
+    // the money's box: "Luc" alone sounds like the Luck attribute.
     const char* label;
 };
 
@@ -51,7 +52,7 @@ inline constexpr ControlPlacement kControls[] = {
     {"txtEvdRateR", 1680, 3120, 615, nullptr}, {"txtDefL", 3720, 2640, 615, nullptr},
     {"txtDefR", 4440, 2640, 615, nullptr},     {"txtMagDefL", 3720, 3120, 615, nullptr},
     {"txtMagDefR", 4440, 3120, 615, nullptr},  {"txtName", 3960, 0, 1095, "Label1_13"},
-    {"txtLuc", 480, 3840, 1815, "Label1_14"},  {"txtHPL", 480, 720, 615, nullptr},
+    {"txtLuc", 480, 3840, 1815, nullptr},      {"txtHPL", 480, 720, 615, nullptr},
     {"txtHPR", 1200, 720, 615, nullptr},       {"txtMPL", 3720, 720, 615, nullptr},
     {"txtMPR", 4440, 720, 615, nullptr},
 };

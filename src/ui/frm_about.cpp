@@ -39,7 +39,7 @@ QString FrmAbout::aboutText() {
         u"way I\u00B4ve ever seen. Open a state in xxd to see what I ",
         u"mean.",
         u"",
-        u"- ZST files supported (only)",
+        u"- ZSNES, Snes9x and RetroArch states supported",
         u"- Backup your states, the game gets glitchy sometimes",
         u"",
         u"editor@tessaril.example",

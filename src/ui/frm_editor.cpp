@@ -1,5 +1,6 @@
 #include "ui/frm_editor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@
 #include "ui/announcer.h"
 #include "ui/background_work.h"
 #include "ui/editor_layout.h"
+#include "ui/field_accessible.h"
 #include "ui/file_drop.h"
 #include "ui/frm_about.h"
 #include "ui/frm_versions.h"
@@ -121,6 +123,7 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     setFont(WindowFont());
     setAcceptDrops(true);
     InstallTabStripAccessibility();  // before the tab strip is made
+    InstallFieldAccessibility();     // and the fields
 
     buildMenus();
     buildControls();
@@ -225,7 +228,7 @@ void FrmEditor::buildControls() {
         const QString name = QString::fromLatin1(placement.name);
         QWidget* control = nullptr;
         if (name == QLatin1String("cboClass")) {
-            classList_ = new QComboBox(panel_);
+            classList_ = new ClassList(panel_);
             for (std::string_view entry : kClassEntries) {
                 classList_->addItem(QString::fromLatin1(entry.data(), entry.size()));
             }
@@ -234,7 +237,7 @@ void FrmEditor::buildControls() {
                 TwipsRect(placement.left, placement.top, placement.width, kClassListHeight));
             control = classList_;
         } else {
-            auto* edit = new QLineEdit(panel_);
+            auto* edit = new FieldBox(panel_);
             edit->setAcceptDrops(false);  // a dropped state file goes to the window
             edit->setGeometry(
                 TwipsRect(placement.left, placement.top, placement.width, kBoxHeight));
@@ -345,7 +348,7 @@ bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QLineEdit* FrmEditor::box(std::string_view control) const {
+FieldBox* FrmEditor::box(std::string_view control) const {
     return boxes_.value(QString::fromLatin1(control.data(), control.size()));
 }
 
@@ -356,6 +359,12 @@ void FrmEditor::typed(const FieldRule& rule) {
     const std::size_t slot = currentSlot_ - 1;
     if (rule.kind == RuleKind::Class) {
         document_.ChooseClass(slot, classList_->currentIndex());
+        // A closed drop-down list that changes under the arrow keys is not
+        // read out by Orca, which hears the change as a new accessible name, a
+        // kind it ignores for such lists; the open list reads its entries.
+        if (classList_->hasFocus() && !classList_->view()->isVisible()) {
+            announcer_->announce(classList_->currentText());
+        }
         showUnsaved();
         return;
     }
@@ -418,6 +427,9 @@ void FrmEditor::ShowSelectedCharacter() {
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
     document_.EndStep();
+    // Screen readers hear the field the player is in change; the others are
+    // read as they are reached.
+    const QuietFields quiet(panel_);
     for (const ShownField& field : document_.Show(currentSlot_ - 1u)) {
         showField(*field.rule, field.text);
     }
@@ -462,11 +474,14 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
 void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
     state_ = std::move(state);
     document_.Reset(state_->image());
-    showField(*RuleOf("txtLuc"), document_.moneyText());
-    panel_->setEnabled(true);
-    saveAction_->setEnabled(true);
-    versionsAction_->setEnabled(!state_->file().empty());
-    ShowSelectedCharacter();
+    {
+        const QuietFields quiet(panel_);
+        showField(*RuleOf("txtLuc"), document_.moneyText());
+        panel_->setEnabled(true);
+        saveAction_->setEnabled(true);
+        versionsAction_->setEnabled(!state_->file().empty());
+        ShowSelectedCharacter();
+    }
     showUnsaved();
     const QString kind = QString::fromStdString(state_->kind());
     status_->showState(kind, state_->file());
@@ -650,8 +665,11 @@ void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOut
         case SaveOutcome::Result::Saved: {
             // The window shows the party restored, as a state newly opened.
             document_.Reset(state_->image());
-            showField(*RuleOf("txtLuc"), document_.moneyText());
-            ShowSelectedCharacter();
+            {
+                const QuietFields quiet(panel_);
+                showField(*RuleOf("txtLuc"), document_.moneyText());
+                ShowSelectedCharacter();
+            }
             showUnsaved();
             status_->showState(QString::fromStdString(state_->kind()), state_->file());
             status_->showRestored(version, outcome.backups);

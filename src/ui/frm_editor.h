@@ -25,7 +25,6 @@
 
 class QAction;
 class QComboBox;
-class QLineEdit;
 class QTabWidget;
 class QWidget;
 
@@ -37,6 +36,7 @@ namespace tessaril::ui {
 
 class Announcer;
 class BackgroundWork;
+class FieldBox;
 class StatusLine;
 
 class FrmEditor : public QMainWindow {
@@ -112,7 +112,7 @@ private:
     void typed(const FieldRule& rule);
     // Sets a box's text as the document says it is, not as an edit.
     void showField(const FieldRule& rule, const std::string& text);
-    QLineEdit* box(std::string_view control) const;
+    FieldBox* box(std::string_view control) const;
 
     // Makes state the one the window edits and shows it.
     void adopt(std::unique_ptr<OpenState> state);
@@ -134,7 +134,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* panel_ = nullptr;
     QComboBox* classList_ = nullptr;
-    QHash<QString, QLineEdit*> boxes_;
+    QHash<QString, FieldBox*> boxes_;
     QAction* saveAction_ = nullptr;
     QAction* versionsAction_ = nullptr;
     QAction* undoAction_ = nullptr;

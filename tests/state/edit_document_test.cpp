@@ -130,7 +130,7 @@ TEST(EditDocumentTest, TheMoneyIsANumberInItsRangeAndItsBoxKeepsWhatWasTyped) {
     EXPECT_EQ(document.money(), 12u);
     EXPECT_TRUE(document.edited().HasMoney());
     EXPECT_EQ(document.Type(0, Rule("txtLuc"), "-3").announcement,
-              "Luc became 0, the least it can be.");
+              "Luc, party money became 0, the least it can be.");
     EXPECT_EQ(document.money(), 0u);
 }
 

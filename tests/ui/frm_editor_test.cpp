@@ -627,7 +627,8 @@ void FrmEditorTest::aboutOpensAndClosesRepeatedly() {
                                           ->toPlainText()
                                           .split(QLatin1Char('\n'));
             QCOMPARE(lines.value(0), QStringLiteral("Tessaril Editor"));
-            QCOMPARE(lines.value(11), QStringLiteral("- ZST files supported (only)"));
+            QCOMPARE(lines.value(11),
+                     QStringLiteral("- ZSNES, Snes9x and RetroArch states supported"));
             QVERIFY(lines.value(8).startsWith(QString::fromUtf8("way I\xC2\xB4ve ever seen.")));
             QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblAbout"))->text(),
                      QStringLiteral("Tessaril Editor"));

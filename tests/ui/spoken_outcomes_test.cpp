@@ -5,10 +5,13 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "editor_fixture.h"
 #include "state/field_rules.h"
@@ -64,6 +67,21 @@ QStringList Announcements() {
     return said;
 }
 
+// Whether an event tells a new text, selection or value of its object.
+bool ChangesAValue(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::ValueChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The name a screen reader gives a control: the text of the label that
 // labels it, without its colon, else its accessible name.
 QString SpokenName(QWidget* control) {
@@ -104,6 +122,11 @@ private slots:
     void nextPlayerIsSaidWithTheFocusedField_data();
     void nextPlayerIsSaidWithTheFocusedField();
     void nextPlayerOnTheTabStripIsLeftToTheStrip();
+    void showingAPlayerTellsOnlyTheFocusedFieldsChange_data();
+    void showingAPlayerTellsOnlyTheFocusedFieldsChange();
+    void everyFieldIsReadWholeAsOneText();
+    void tabSelectsAValueOnlyAfterTheFocusIsTold();
+    void classListTellsItsEntryAndItsChanges();
     void saveIsSaidWithTheBackupTheFirstTime();
     void tabStripIsNamedAndDescribedByItsSelectedPlayer();
     void everyFieldIsSpokenByItsOwnName();
@@ -207,6 +230,135 @@ void SpokenOutcomesTest::nextPlayerOnTheTabStripIsLeftToTheStrip() {
     QCOMPARE(Announcements(), QStringList());
 }
 
+void SpokenOutcomesTest::showingAPlayerTellsOnlyTheFocusedFieldsChange_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Ctrl+Tab in Str") << "txtStr"
+                                     << "next";
+    QTest::newRow("Ctrl+Tab in the class list") << "cboClass"
+                                                << "next";
+    QTest::newRow("a state opened again, in Level") << "txtLevel"
+                                                    << "open";
+}
+
+void SpokenOutcomesTest::showingAPlayerTellsOnlyTheFocusedFieldsChange() {
+    QFETCH(QString, from);
+    QFETCH(QString, step);
+    // Player #2 differs from Player #1 in every field the rows start from, and
+    // so does Player #1 of the state opened again.
+    StateImage party = testing::CanonicalImage();
+    testing::SetFields(party.records[1], {{Field::Level, 7}, {Field::Class, 4}});
+    f_->loadThroughMenu(f_->stateFile(party, 1, "party.zst"));
+    StateImage other = party;
+    testing::SetFields(other.records[0], {{Field::Level, 7}, {Field::Class, 4}});
+    QWidget* field = f_->control<QWidget>(from.toLatin1().constData());
+    focus(field);
+    if (step == QLatin1String("next")) {
+        QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        f_->loadThroughMenu(f_->stateFile(other, 5, "other.zst"));
+    }
+    QCOMPARE(f_->prompts.errors, QStringList());
+    QSet<QString> told;
+    for (const Heard& heard : std::as_const(g_heard)) {
+        if (ChangesAValue(heard.type) && heard.object != nullptr) {
+            told.insert(heard.object->objectName());
+        }
+    }
+    // The focused field's change is told, and no other: a screen reader
+    // flooded with one event per field drops the message that follows them.
+    QCOMPARE(told, QSet<QString>{from});
+    QVERIFY2(g_heard.size() < 20, qPrintable(QString::number(g_heard.size())));
+    QCOMPARE(Announcements().size(), 1);
+}
+
+void SpokenOutcomesTest::everyFieldIsReadWholeAsOneText() {
+    loadCanonical();
+    f_->type("txtStr", QStringLiteral("7"));  // a value of one character
+    f_->type("txtName", QString());           // and none
+    for (const FieldRule& rule : kFieldRules) {
+        const QByteArray name(rule.control.data(), qsizetype(rule.control.size()));
+        QWidget* field = f_->control<QWidget>(name.constData());
+        const auto* list = qobject_cast<QComboBox*>(field);
+        const QString shown =
+            list != nullptr ? list->currentText() : static_cast<QLineEdit*>(field)->text();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(face->text(QAccessible::Value), shown);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY2(text != nullptr, name.constData());
+        QCOMPARE(text->characterCount(), int(shown.size()));
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        // Screen readers read a text run by run (Orca splits it by the runs'
+        // language): one run covers all of it, from any offset in it.
+        for (int offset = 0; offset < shown.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QVERIFY2(start == 0 && end == shown.size(),
+                     qPrintable(QStringLiteral("%1 at %2: %3..%4")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)));
+        }
+    }
+}
+
+void SpokenOutcomesTest::tabSelectsAValueOnlyAfterTheFocusIsTold() {
+    loadCanonical();
+    QLineEdit* exp = f_->control("txtExp");
+    QLineEdit* str = f_->control("txtStr");
+    focus(exp);
+    exp->selectAll();
+    g_heard.clear();
+    QTest::keyClick(exp, Qt::Key_Tab);
+    QTRY_COMPARE(str->selectedText(), QStringLiteral("10"));
+    const auto told = [&](QAccessible::Event type, QObject* object) {
+        return std::find_if(g_heard.cbegin(), g_heard.cend(), [&](const Heard& heard) {
+            return heard.type == type && heard.object == object;
+        });
+    };
+    const auto focused = told(QAccessible::Focus, str);
+    const auto selected = told(QAccessible::TextSelectionChanged, str);
+    QVERIFY(focused != g_heard.cend());
+    QVERIFY(selected != g_heard.cend());
+    // Told the other way round, a screen reader reads the value, then the
+    // name and the value again.
+    QVERIFY(focused < selected);
+    // The box left drops its selection without a word ("Text unselected").
+    QVERIFY(!exp->hasSelectedText());
+    QVERIFY(told(QAccessible::TextSelectionChanged, exp) == g_heard.cend());
+
+    // A key typed at once, before the selection, replaces the value all the same.
+    QTest::keyClick(str, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), exp);
+    QTest::keyClick(exp, Qt::Key_5);
+    QCOMPARE(exp->text(), QStringLiteral("5"));
+}
+
+void SpokenOutcomesTest::classListTellsItsEntryAndItsChanges() {
+    loadCanonical();
+    auto* list = f_->control<QComboBox>("cboClass");
+    focus(list);
+    // Orca reads a drop-down list's value from its text.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("2-Thief"));
+    QVERIFY(face->textInterface() != nullptr);
+    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()),
+             QStringLiteral("2-Thief"));
+    QVERIFY(face->state().expandable);
+    QVERIFY(!face->state().expanded);
+    QCOMPARE(face->childCount(), 1);
+    QCOMPARE(face->child(0)->object(), list->view());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(Announcements(), QStringList{"3-Magician"});
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(Announcements(), QStringList{"2-Thief"});
+    QCOMPARE(f_->record(1).Get(Field::Class), 2);
+}
+
 void SpokenOutcomesTest::saveIsSaidWithTheBackupTheFirstTime() {
     loadCanonical();
     QLineEdit* str = f_->control("txtStr");
@@ -284,7 +436,8 @@ void SpokenOutcomesTest::valueBroughtIntoRangeIsSaid_data() {
     QTest::newRow("in range") << "txtStr"
                               << "31" << QStringList{};
     QTest::newRow("money") << "txtLuc"
-                           << "99999999" << QStringList{"Luc became 9999999, the most it can be."};
+                           << "99999999"
+                           << QStringList{"Luc, party money became 9999999, the most it can be."};
 }
 
 void SpokenOutcomesTest::valueBroughtIntoRangeIsSaid() {

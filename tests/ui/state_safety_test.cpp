@@ -639,7 +639,7 @@ void StateSafetyTest::fieldsCarryAccessibleNames() {
                                                               {"txtStr", "Str"},
                                                               {"txtExp", "Exp"},
                                                               {"txtName", "Name"},
-                                                              {"txtLuc", "Luc"},
+                                                              {"txtLuc", "Luc, party money"},
                                                               {"cboClass", "Class"}};
     for (const auto& [control, name] : expected) {
         QCOMPARE(f_->control<QWidget>(control)->accessibleName(), QString::fromLatin1(name));

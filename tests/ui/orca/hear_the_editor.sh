@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Runs the real editor window under Debian's screen reader, Orca, and checks
-# what Orca says when a blind player opens a state, goes to the next player
-# with Ctrl+Tab, types a value out of range and saves:
+# Runs the real editor window under Debian's screen reader, Orca, speaking as
+# it does for a blind player (speech-dispatcher with the espeak-ng
+# synthesizer), and checks what Orca says when the player opens a state, moves
+# through the fields with Tab, changes the class, goes to another player with
+# Ctrl+Tab, Ctrl+Shift+Tab or Ctrl+PageDown, types a value out of range, saves
+# and reads the About text:
 #
 #   tests/ui/orca/hear_the_editor.sh BUILD_DIR     (BUILD_DIR: build/ci, say)
 #
 # Everything runs on its own: a virtual display, a session bus, the
-# accessibility bus, a window manager and Orca, all started here and ended on
-# exit; it needs no desktop and no environment (as root it installs what is
-# missing). Orca's speech is read from its debug log, where it writes every
-# utterance; its speech goes to a silent server (silent_speech.py), so no
-# sound card or speech-dispatcher is needed. Every step waits for what Orca
-# says; the time limit only ends a step that fails.
+# accessibility bus, a window manager, a speech service and Orca, all started
+# here in a home and runtime folder of their own and ended on exit; it needs no
+# desktop, no sound card and no environment (as root it installs what is
+# missing). The synthesizer's sound goes to ALSA's null device. What Orca says
+# is read from its debug log, where it writes every utterance before it hands
+# it to the speech service. Every step waits for what Orca says; the time
+# limit only ends a step that fails.
 set -euo pipefail
 export PATH="${PATH:-/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin}"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -27,10 +31,10 @@ fi
 source "$root/scripts/lib.sh"
 # qt6-qpa-plugins holds the X11 platform the window runs on (only recommended by Qt).
 tessaril_install_packages orca at-spi2-core openbox dbus-daemon libglib2.0-bin xvfb xdotool \
-    qt6-qpa-plugins
+    qt6-qpa-plugins speech-dispatcher speech-dispatcher-espeak-ng
 
 # A step's time limit, in seconds: generous, since it only bounds a failure.
-limit=60
+limit=90
 
 work="$(mktemp -d)"
 pids=()
@@ -48,7 +52,7 @@ finish() {
         said 0 >&2 || true
         echo "--- The editor's output:" >&2
         cat "$work/editor.log" >&2 2>/dev/null || true
-        echo "--- Orca's log and the others are kept in $work" >&2
+        echo "--- Orca's log, the speech service's and the others are kept in $work" >&2
     else
         rm -rf "$work"
     fi
@@ -61,7 +65,8 @@ trap 'exit 130' INT TERM
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY SPEECHD_ADDRESS \
+    SPEECHD_SOCKET
 
 # Waits until command succeeds, at most $limit seconds; what for names it.
 wait_until() {
@@ -108,14 +113,42 @@ openbox --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
 pids+=($!)
 wait_until "the window manager" test -e "$work/wm-ready"
 
-# Orca with settings of its own: the silent speech server, no braille. Its
-# debug log is written line by line, so that each utterance shows at once.
-# Orca refuses to start while any other Orca of the same user runs anywhere
-# on the machine; this one has a display and buses of its own, so it goes
-# by another process name and skips that check (it never stops the others).
+# The speech service with the espeak-ng synthesizer only, its sound sent to
+# ALSA's null device, with settings of its own: one of the machine's own, or
+# a sound card that cannot be opened, would hold speech up. Started here, not
+# by Orca, so that it is ended with the rest; Orca finds it at its usual
+# socket in the runtime folder.
+speechd_config="$HOME/.config/speech-dispatcher"
+mkdir -p "$speechd_config" "$work/speechd" "$XDG_RUNTIME_DIR/speech-dispatcher"
+cp -r /etc/speech-dispatcher/modules /etc/speech-dispatcher/clients "$speechd_config/"
+{
+    grep -v -E '^[[:space:]]*(AudioOutputMethod|AudioALSADevice|AddModule|DefaultModule|LogDir)' \
+        /etc/speech-dispatcher/speechd.conf
+    cat <<'SPEECHD'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+SPEECHD
+} >"$speechd_config/speechd.conf"
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+# Log level 4 records each piece of sound handed to the audio device.
+speech-dispatcher --run-single --timeout 0 --log-level 4 --communication-method unix_socket \
+    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    --config-dir "$speechd_config" --log-dir "$work/speechd" --pid-file "$work/speechd.pid" \
+    >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_until "the speech service" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+# Orca with settings of its own: speech through the speech service, no
+# braille. Its debug log is written line by line, so that each utterance
+# shows at once. Orca refuses to start while any other Orca of the same user
+# runs anywhere on the machine; this one has a display, buses and speech of
+# its own, so it goes by another process name and skips that check (it never
+# stops the others).
 mkdir -p "$work/orca-settings"
 cat >"$work/orca-settings/user-settings.conf" <<'SETTINGS'
-{"general": {"speechServerFactory": "silent_speech", "enableBraille": false},
+{"general": {"speechServerFactory": "speechdispatcherfactory", "enableBraille": false},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
  "pronunciations": {}, "keybindings": {}}
 SETTINGS
@@ -130,7 +163,7 @@ fi
 # Orca's own interpreter (the system's Python, which has its modules), not
 # whichever python3 comes first on the PATH.
 python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
-PYTHONPATH="$here" ${python:-/usr/bin/python3} "$work/orca" -u "$work/orca-settings" --debug-file "$work/orca.debug" \
+${python:-/usr/bin/python3} "$work/orca" -u "$work/orca-settings" --debug-file "$work/orca.debug" \
     >"$work/orca.log" 2>&1 &
 pids+=($!)
 
@@ -139,6 +172,10 @@ said() {
     tail -n +"$(($1 + 1))" "$work/orca.debug" | grep -a "SPEECH OUTPUT: '" \
         | sed -E "s/^.*SPEECH OUTPUT: '(.*)'[[{ ].*$/\1/; s/^.*SPEECH OUTPUT: '(.*)'$/\1/"
 }
+# The same without Orca's echo of the keys the test presses.
+said_beyond_keys() {
+    said "$1" | grep -v -E '^(tab|left control|left shift|left alt|escape) $' || true
+}
 mark() { wc -l <"$work/orca.debug"; }
 says() { said "$1" | grep -qE -- "$2"; }
 # Waits until Orca, since line $1 of its log, has said something matching $2.
@@ -146,16 +183,52 @@ hear() {
     wait_until "Orca to say /$2/" says "$1" "$2"
     echo "heard: $(said "$1" | grep -E -- "$2" | head -n 1)"
 }
+# Waits until Orca, since line $1 of its log, has said the last of the
+# utterances matching $2, $3, …, and checks that it said them first, in that
+# order, and nothing else but the keys' echo: a field's name, then its value,
+# each once.
+hear_exactly() {
+    local at=$1
+    shift
+    local last=$#
+    wait_until "Orca to say /${!last}/" says "$at" "${!last}"
+    local heard
+    mapfile -t heard < <(said_beyond_keys "$at")
+    local i
+    for ((i = 1; i <= $#; i++)); do
+        if ! [[ "${heard[i - 1]:-}" =~ ${!i} ]]; then
+            echo "Orca said, in this order:" >&2
+            printf '  %s\n' "${heard[@]}" >&2
+            echo "where /${!i}/ should have been utterance $i of: $*" >&2
+            return 1
+        fi
+    done
+    echo "heard: ${heard[*]:0:$#}"
+}
 
-wait_until "Orca to start" grep -q "SPEECH: Using speech server factory: silent_speech" \
+wait_until "Orca to start" grep -q "SPEECH: Using speech server factory: speechdispatcherfactory" \
     "$work/orca.debug"
 hear 0 .
+# Orca's first words went through the synthesizer to the audio device.
+wait_until "espeak-ng to speak through the speech service" \
+    grep -q -E "speak_queue Sending [0-9]+ samples to audio" "$work/speechd/speech-dispatcher.log"
 
-# A ZSNES state with the party Aria, Bram and Cato (Str 10, 21 and 31).
+# A ZSNES state with the party Aria, Bram and Cato (Str 10, 21 and 31; every
+# one Level 20, class 2-Thief and Exp 123456; money 123456).
 mkdir "$work/states"
 "$sample" "$work/states/example.zst"
 
 key() { xdotool key --clearmodifiers "$@"; }
+# Presses keys and waits, as hear_exactly does, for what Orca says after them.
+press() {
+    local keys=$1
+    shift
+    local at
+    at=$(mark)
+    # shellcheck disable=SC2086 # several keys, one word each
+    key $keys
+    hear_exactly "$at" "$@"
+}
 
 echo "== Opening a state from the command line"
 at=$(mark)
@@ -165,19 +238,53 @@ pids+=($!)
 hear "$at" '^Players page tab list'
 hear "$at" '^Opened example\.zst, a ZSNES state \(V143\)\. Showing Player #1\.$'
 
-echo "== Ctrl+Tab from Str"
-at=$(mark)
-key Tab Tab Tab Tab
-hear "$at" '^Str:? text'
+echo "== Tab into fields: the name, then the whole value, once"
+press Tab '^Level:? text\.?$' '^20 selected\.?$'
+press Tab '^Class:? combo box\.?$' '^2-Thief\.?$'
+
+echo "== The class changed with the arrow keys"
+press Down '^3-Magician\.?$'
+press Up '^2-Thief\.?$'
+
+echo "== The next and the previous player from the class list"
 at=$(mark)
 key ctrl+Tab
-hear "$at" '^Player #2\. Str 21\.?$'
+hear "$at" '^Player #2\. Class 2-Thief\.?$'
+at=$(mark)
+key ctrl+shift+Tab
+hear "$at" '^Player #1\. Class 2-Thief\.?$'
+
+echo "== The same from Exp, and with Ctrl+PageDown"
+press Tab '^Exp:? text\.?$' '^123456 selected\.?$'
+at=$(mark)
+key ctrl+shift+Tab
+hear "$at" '^Player #3\. Exp 123456\.?$'
+at=$(mark)
+key ctrl+Next
+hear "$at" '^Player #1\. Exp 123456\.?$'
+
+echo "== A value of one digit, heard whole"
+press Tab '^Str:? text\.?$' '^10 selected\.?$'
+at=$(mark)
+key 7
+hear "$at" '^Selection deleted\.?$'
+press Tab '^Agl:? text\.?$' '^11 selected\.?$'
+press shift+Tab '^Str:? text\.?$' '^7 selected\.?$'
 
 echo "== 99 typed into Str"
 key ctrl+a
 at=$(mark)
 key 9 9
 hear "$at" '^Str became 32, the most it can be\.$'
+
+echo "== Ten times Ctrl+Tab from Str: each time the player and the field"
+values=(32 21 31)
+for switch in $(seq 1 10); do
+    player=$((switch % 3 + 1))
+    at=$(mark)
+    key ctrl+Tab
+    hear "$at" "^Player #$player\. Str ${values[player - 1]}\.?$"
+done
 
 echo "== Ctrl+S"
 at=$(mark)
@@ -186,5 +293,20 @@ hear "$at" '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}.*; the original 
 at=$(mark)
 key ctrl+s
 hear "$at" '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}[^;]*$'
+
+echo "== The money, told apart from Luck"
+# Backwards from Str: Exp, Class, Level, the tab strip, then MP, HP and the money.
+at=$(mark)
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+hear "$at" '^Luc, party money:? text\.?$'
+hear "$at" '^123456 selected\.?$'
+
+echo "== About, read line by line"
+press alt+a '^Tessaril Editor dialog\.?$' '^About Tessaril Editor read only text\.?$' \
+    '^Tessaril Editor\.?$'
+at=$(mark)
+key Down Down Down Down Down Down Down Down Down Down Down
+hear "$at" '^- ZSNES, Snes9x and RetroArch states supported$'
+key Escape
 
 echo "Orca said what a blind player needs to hear."
