@@ -240,7 +240,7 @@ TEST(EditDocumentTest, UndoAndRedoStepThroughChangesAcrossThePartyAndSayWhat) {
         EXPECT_TRUE(back.has_value());
         return back ? back->announcement : std::string();
     };
-    EXPECT_EQ(undone(), "Luc back to 1234");
+    EXPECT_EQ(undone(), "Luc, party money back to 1234");
     EXPECT_EQ(document.money(), 1234u);
     EXPECT_EQ(document.moneyText(), "1234");
     EXPECT_EQ(undone(), "Player #3 Class back to 5-Amazoness");
