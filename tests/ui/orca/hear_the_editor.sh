@@ -294,6 +294,40 @@ at=$(mark)
 key ctrl+s
 hear "$at" '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}[^;]*$'
 
+echo "== Undo and redo: the field changed back, with its player"
+# Player #2 is shown; the last change was Str of Player #1 (99, brought to 32).
+at=$(mark)
+key ctrl+z
+hear "$at" '^Player #1 Str back to 7\.?$'
+at=$(mark)
+key ctrl+z
+hear "$at" '^Player #1 Str back to 10\.?$'
+at=$(mark)
+key ctrl+y
+hear "$at" '^Player #1 Str 7 again\.?$'
+
+echo "== File > Versions…: each copy kept, read whole, with what restoring it changes"
+# Alt held until Orca has taken it: a screen reader sees every key first,
+# and Alt let go before the F reaches the window is no menu key.
+at=$(mark)
+xdotool keydown alt
+hear "$at" '^left alt'
+at=$(mark)
+xdotool key f keyup alt
+hear "$at" '^Load\.?$'
+at=$(mark)
+key v
+hear "$at" '^Versions of example\.zst dialog'
+hear "$at" '^example\.zst\.bak — kept before the first save — written .* — Player #1 Str 7 → 10\.?$'
+at=$(mark)
+key Return
+hear "$at" '^Make example\.zst\.bak the state example\.zst\? The state as it is now is kept as a copy\.'
+hear "$at" '^Cancel push button\.?$'
+press shift+Tab '^Restore push button\.?$'
+at=$(mark)
+key space
+hear "$at" '^Restored example\.zst\.bak as example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}; the version it replaced is kept as example\.zst\.bak2\.?$'
+
 echo "== The money, told apart from Luck"
 # Backwards from Str: Exp, Class, Level, the tab strip, then MP, HP and the money.
 at=$(mark)
