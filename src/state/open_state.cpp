@@ -138,10 +138,10 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 }
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
-    SaveOutcome outcome;
     // The state keeps the money in three bytes: a larger number would be
     // written as its low bits.
     if (edits.money > 0xFFFFFF) {
+        SaveOutcome outcome;
         outcome.result = Result::Failed;
         outcome.failure = {Failure::Kind::Other,
                            {},
@@ -151,25 +151,33 @@ SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
                            {}};
         return outcome;
     }
-    acceptedChange_.reset();
-    copyWaived_.reset();
-    try {
-        file_access::RemoveLeftTemporaries(path_);
+    return Transaction([&](SaveOutcome& outcome) {
         const std::filesystem::path target = file_access::FinalPath(path_);
         if (target != path_) {
             file_access::RemoveLeftTemporaries(target);
         }
-        outcome.result =
-            zsnes_ ? SaveZsnes(edits, questions, outcome) : SaveWhole(edits, questions, outcome);
+        return zsnes_ ? SaveZsnes(edits, questions, outcome) : SaveWhole(edits, questions, outcome);
+    });
+}
+
+SaveOutcome OpenFile::Transaction(const std::function<Result(SaveOutcome&)>& work) {
+    SaveOutcome outcome;
+    acceptedChange_.reset();
+    copyWaived_.reset();
+    try {
+        file_access::RemoveLeftTemporaries(path_);
+        outcome.result = work(outcome);
     } catch (const StateFileError& error) {
         outcome.result = Result::Failed;
         outcome.failure = FailureOf(error);
     } catch (const std::bad_alloc&) {
+        keepEveryVersion_ = false;
         throw;
     } catch (const std::exception& error) {
         outcome.result = Result::Failed;
         outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};
     }
+    keepEveryVersion_ = false;
     if (outcome.saved()) {
         // Whatever a later save of this run replaces is what this one wrote.
         backedUp_.insert(path_);
@@ -414,11 +422,7 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
 
 SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
                               const SaveQuestions& questions) {
-    SaveOutcome outcome;
-    acceptedChange_.reset();
-    copyWaived_.reset();
-    try {
-        file_access::RemoveLeftTemporaries(path_);
+    return Transaction([&](SaveOutcome& outcome) {
         // Only a version the editor reads becomes the state: what it holds
         // is known before the state is touched.
         File source = File::Open(version, File::Mode::Read);
@@ -426,10 +430,10 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
         source.Close();
         const std::size_t head = std::min<std::size_t>(bytes.size(), containers::kZsnesHeaderSize);
         const Detection found = containers::Recognise(std::span(bytes).first(head), bytes.size());
-        std::optional<containers::Unwrapped> opened;
         if (found.kind == Kind::Refused) {
             throw UnsupportedStateError(version, found.refusal);
         }
+        std::optional<containers::Unwrapped> opened;
         if (found.kind != Kind::Zsnes) {
             opened = Open(version, bytes);
         }
@@ -437,37 +441,25 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
         file_access::FileStatus written;
         // A restore is a leap: even a version this run wrote is kept.
         keepEveryVersion_ = true;
-        outcome.result = ReplaceWhole([](std::vector<std::uint8_t>&, const FileStamp&) {},
-                                      [&] { return bytes; }, questions, outcome, written);
+        const Result result = ReplaceWhole([](std::vector<std::uint8_t>&, const FileStamp&) {},
+                                           [&] { return bytes; }, questions, outcome, written);
         keepEveryVersion_ = false;
-        if (outcome.saved()) {
-            zsnes_ = found.kind == Kind::Zsnes;
-            if (zsnes_) {
-                const RegionBytes regions = ZsnesRegionsOf(bytes);
-                image_ = ImageFromRegions(regions);
-                kind_ = containers::ZsnesKind(found.variant);
-                opened_.reset();
-            } else {
-                image_ =
-                    ImageFromRegions(containers::ReadRegions(opened->plain, opened->wramOffset));
-                kind_ = opened->kind;
-                opened_ = std::move(opened);
-            }
-            stamp_ = StampOf(bytes, written);
-            // What a later save replaces is what this one wrote.
-            backedUp_.insert(path_);
+        if (result != Result::Saved) {
+            return result;
         }
-    } catch (const StateFileError& error) {
-        outcome.result = Result::Failed;
-        outcome.failure = FailureOf(error);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& error) {
-        outcome.result = Result::Failed;
-        outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};
-    }
-    keepEveryVersion_ = false;
-    return outcome;
+        zsnes_ = !opened;
+        if (zsnes_) {
+            image_ = ImageFromRegions(ZsnesRegionsOf(bytes));
+            kind_ = containers::ZsnesKind(found.variant);
+            opened_.reset();
+        } else {
+            image_ = ImageFromRegions(containers::ReadRegions(opened->plain, opened->wramOffset));
+            kind_ = opened->kind;
+            opened_ = std::move(opened);
+        }
+        stamp_ = StampOf(bytes, written);
+        return Result::Saved;
+    });
 }
 
 }  // namespace tessaril

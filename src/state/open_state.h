@@ -134,6 +134,9 @@ private:
         : path_(std::move(path)), backedUp_(backedUp) {}
 
     using Result = SaveOutcome::Result;
+    // Runs work as one save: tidies up first, turns a failure into the
+    // outcome, and remembers a state written in this run.
+    SaveOutcome Transaction(const std::function<Result(SaveOutcome&)>& work);
     Result SaveZsnes(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
     Result SaveWhole(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
     // Replaces the state whole with content(), once check (on the bytes on
