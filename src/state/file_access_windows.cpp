@@ -512,14 +512,16 @@ std::filesystem::path FinalPath(const std::filesystem::path& path) {
 namespace seam {
 
 void RemoveIfAbandoned(const std::filesystem::path& name) noexcept {
+    // Counted as an open whatever it finds, as the POSIX probe is.
+    Count(Call::Open);
     const DWORD attributes = AttributesAt(name);
     if (attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
         return;
     }
-    // Shared with nobody: refused while its writer has it open.
-    Count(Call::Open);
-    HANDLE handle = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+    // Shared with nobody: refused while its writer has it open. (Asking for
+    // data, not only attributes: an open for attributes alone is no share.)
+    HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return;
