@@ -44,8 +44,10 @@ class RawCommands {
 public:
     explicit RawCommands(std::uint16_t port);
 
-    // The answer, or nullopt when none came within timeoutMs.
-    std::optional<std::string> Ask(const std::string& command, int timeoutMs = 1000);
+    // The answer, or nullopt when none came within timeoutMs. The default
+    // only bounds a failure: a RetroArch running a heavy core beside other
+    // work (a sanitizer build, say) may take seconds to answer.
+    std::optional<std::string> Ask(const std::string& command, int timeoutMs = 10000);
     // A command that RetroArch answers nothing to.
     void Tell(const std::string& command);
     // Work RAM from address to end, in reads of RetroArch's comfortable size
