@@ -40,6 +40,7 @@ using Char = Text::value_type;
 // by one save at a time.
 testing::Fault activeFault = testing::Fault::None;
 std::uint64_t diskFullBudget = 0;
+std::function<void()> beforeRename;
 testing::CallCounts counts;
 
 }  // namespace
@@ -85,8 +86,13 @@ void InjectFault(Fault fault, std::uint64_t after) {
     diskFullBudget = after;
 }
 
+void RunBeforeRename(std::function<void()> hook) {
+    beforeRename = std::move(hook);
+}
+
 void ClearFaults() {
     InjectFault(Fault::None);
+    beforeRename = nullptr;
 }
 
 CallCounts Counts() {
@@ -142,6 +148,12 @@ std::uint64_t WriteAllowance(std::uint64_t size) {
     const std::uint64_t allowed = std::min(size, diskFullBudget);
     diskFullBudget -= allowed;
     return allowed;
+}
+
+void BeforeRename() {
+    if (beforeRename) {
+        beforeRename();
+    }
 }
 
 bool Fails(testing::Fault fault) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -131,9 +132,8 @@ bool IsTemporaryOf(const std::filesystem::path& name, const std::filesystem::pat
 void RemoveLeftTemporaries(const std::filesystem::path& state) noexcept;
 
 // Gives a temporary file made by CreateTemporaryBeside (written and flushed)
-// the name to, as Replace does, and closes it: held until it has its name
-// where the system allows (POSIX renames an open file; Windows closes it
-// first).
+// the name to, as Replace does, and closes it: held until it has its name,
+// so that no tidying can take it in between.
 void CommitTemporary(File& temporary, const std::filesystem::path& to);
 // The same for a name that must be new: false, and nothing renamed, when
 // something stands at to already (it is never replaced, not even when it
@@ -170,6 +170,9 @@ enum class Fault {
 };
 // One fault at a time; it stays until cleared.
 void InjectFault(Fault fault, std::uint64_t after = 0);
+// Runs hook just before every rename, for what another program might do at
+// that instant; ClearFaults removes it too.
+void RunBeforeRename(std::function<void()> hook);
 void ClearFaults();
 
 // System calls made on files since the last reset, by kind. The status

@@ -324,6 +324,7 @@ void CommitTemporary(File& temporary, const std::filesystem::path& to) {
 
 bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
     seam::Count(Call::Rename);
+    seam::BeforeRename();
     if (seam::Fails(testing::Fault::RenameFails)) {
         Fail(to, "rename", EACCES);
     }
@@ -357,6 +358,7 @@ bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
 
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
     seam::Count(Call::Rename);
+    seam::BeforeRename();
     if (seam::Fails(testing::Fault::RenameFails)) {
         Fail(to, "rename", EACCES);
     }

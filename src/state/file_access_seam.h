@@ -26,6 +26,9 @@ std::uint64_t WriteAllowance(std::uint64_t size);
 // open for writing as a temporary (file_access_*.cpp, per system).
 void RemoveIfAbandoned(const std::filesystem::path& name) noexcept;
 
+// Runs the test's hook, if one is set, just before a rename.
+void BeforeRename();
+
 // Whether the step this fault stands for (FlushFails, RenameFails,
 // CreateFails) must fail now.
 bool Fails(testing::Fault fault);

@@ -420,15 +420,29 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
             " are in use by other saves");
 }
 
+namespace {
+
+// Renamed while still open, so that no tidying can take it in between: its
+// handle shares deletion, which is what a rename asks of every handle open
+// on the file. It is flushed already, so closing can lose nothing.
+void CloseCommitted(File& temporary) noexcept {
+    try {
+        temporary.Close();
+    } catch (const StateFileError&) {
+        // The content is on the disk under its new name.
+    }
+}
+
+}  // namespace
+
 void CommitTemporary(File& temporary, const std::filesystem::path& to) {
-    // Windows renames only a file nobody has open.
-    temporary.Close();
     Replace(temporary.path(), to);
+    CloseCommitted(temporary);
 }
 
 bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
-    temporary.Close();
     seam::Count(Call::Rename);
+    seam::BeforeRename();
     if (seam::Fails(testing::Fault::RenameFails)) {
         Fail(to, "rename", ERROR_ACCESS_DENIED);
     }
@@ -441,11 +455,13 @@ bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
         }
         Fail(to, "rename", error);
     }
+    CloseCommitted(temporary);
     return true;
 }
 
 void Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
     seam::Count(Call::Rename);
+    seam::BeforeRename();
     if (seam::Fails(testing::Fault::RenameFails)) {
         Fail(to, "rename", ERROR_ACCESS_DENIED);
     }

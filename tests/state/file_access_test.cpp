@@ -167,6 +167,42 @@ TEST_F(FileAccessTest, ATemporaryFileIsNewAndBesideItsTarget) {
     EXPECT_EQ(ReadFile(first.path()), (Bytes{4, 5}));
 }
 
+// Another editor tidying up at the very instant of the rename finds the
+// file still held, and leaves it to take its name.
+TEST_F(FileAccessTest, ATemporaryFileIsHeldUntilItHasItsNewName) {
+    struct Case {
+        const char* how;
+        bool replaces;  // the state, else a new copy beside it
+        bool (*commit)(File& temporary, const fs::path& to);
+    };
+    const std::vector<Case> cases = {
+        {"replacing the state", true,
+         [](File& temporary, const fs::path& to) {
+             file_access::CommitTemporary(temporary, to);
+             return true;
+         }},
+        {"as a new copy", false,
+         [](File& temporary, const fs::path& to) {
+             return file_access::CommitTemporaryAsNew(temporary, to);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path target = dir / "game.zst";
+        WriteFile(target, Bytes(5, 9));
+        File temporary = file_access::CreateTemporaryBeside(target);
+        temporary.WriteAt(0, Bytes(3, 7));
+        temporary.Flush();
+        const fs::path to = c.replaces ? target : dir / "game.zst.bak";
+        file_access::testing::RunBeforeRename(
+            [&target] { file_access::RemoveLeftTemporaries(target); });
+        EXPECT_TRUE(c.commit(temporary, to)) << c.how;
+        file_access::testing::ClearFaults();
+        EXPECT_EQ(ReadFile(to), Bytes(3, 7)) << c.how;
+        EXPECT_EQ(Names(dir).size(), c.replaces ? 1u : 2u) << c.how;  // nothing left behind
+    }
+}
+
 TEST_F(FileAccessTest, ATemporaryFileBesideALongNameStillFitsInTheFolder) {
     TempDir dir;
     const fs::path target = dir / (std::string(240, 'a') + ".zst");
