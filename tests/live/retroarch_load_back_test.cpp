@@ -25,6 +25,7 @@
 
 #include "container_fixture.h"
 #include "live/live_protocol.h"
+#include "open_state_fixture.h"
 #include "real_retroarch.h"
 #include "state/open_state.h"
 #include "state_fixture.h"
@@ -62,21 +63,6 @@ bool IsRzip(const Bytes& file) {
     return file.size() >= magic.size() &&
            std::equal(magic.begin(), magic.end(), file.begin(),
                       [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
-}
-
-// The one call of the save in this file. Nothing else writes the state
-// between RetroArch's save and the editor's, and its folder takes a backup.
-SaveOutcome SaveEdits(OpenFile& state, const Edits& edits) {
-    SaveQuestions questions;
-    questions.overwriteChanged = [] {
-        ADD_FAILURE() << "asked about a change on disk";
-        return false;
-    };
-    questions.saveWithoutBackup = [](const fs::path&, const Failure& failure) {
-        ADD_FAILURE() << failure.reason;
-        return false;
-    };
-    return state.Save(edits, questions);
 }
 
 // A state RetroArch has finished writing: whole, and its RASTATE ends with
@@ -184,7 +170,7 @@ TEST_P(RetroArchLoadBack, AnEditedStateLoadsBackWithTheEditsAndNothingElseChange
     edits.edited.MarkField(2, Field::Level);
     edits.edited.MarkField(0, Field::HPMax);
     edits.edited.MarkMoney();
-    ASSERT_TRUE(SaveEdits(*state, edits).saved());
+    ASSERT_TRUE(state->Save(edits, fixture::NoQuestions()).saved());
     EXPECT_EQ(IsRzip(fixture::ReadFile(state_)), c.compression) << "saved wrapped as it came";
 
     // What the game must hold once the state is loaded: the work RAM as it

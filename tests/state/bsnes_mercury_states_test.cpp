@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "container_fixture.h"
-#include "state/failure.h"
+#include "open_state_fixture.h"
 #include "state/open_state.h"
 #include "state_fixture.h"
 
@@ -109,21 +109,6 @@ Bytes Plain(const Bytes& file, bool rzip) {
     return rzip ? fixture::Unrzip(file) : file;
 }
 
-// The save, called from here alone. A state just loaded has changed on disk
-// for nobody, and its backup has room.
-SaveOutcome SaveEdits(OpenFile& state, const Edits& edits) {
-    SaveQuestions questions;
-    questions.overwriteChanged = [] {
-        ADD_FAILURE() << "asked about a change on disk";
-        return false;
-    };
-    questions.saveWithoutBackup = [](const fs::path&, const Failure& failure) {
-        ADD_FAILURE() << failure.reason;
-        return false;
-    };
-    return state.Save(edits, questions);
-}
-
 class BsnesMercuryStatesTest : public ::testing::Test {
 protected:
     // A writable copy of the shared (read-only) state.
@@ -173,7 +158,7 @@ TEST_F(BsnesMercuryStatesTest, ASaveChangesTheEditedBytesAloneAndWrapsTheStateAs
         edits.edited.MarkField(1, Field::Level);
         edits.edited.MarkField(0, Field::HPMax);
         edits.edited.MarkMoney();
-        const SaveOutcome outcome = SaveEdits(*state, edits);
+        const SaveOutcome outcome = state->Save(edits, fixture::NoQuestions());
         ASSERT_TRUE(outcome.saved()) << real.file;
         EXPECT_EQ(outcome.backups, std::vector<fs::path>{BackupPathOf(path)});
         EXPECT_EQ(ReadFile(BackupPathOf(path)), original) << real.file;
@@ -203,8 +188,8 @@ TEST_F(BsnesMercuryStatesTest, ASaveWithoutEditsGivesBackTheFileRetroArchWrote) 
         const fs::path path = Copy(real.file);
         const Bytes original = ReadFile(path);
         const auto state = OpenFile::Load(path, backedUp);
-        const Edits same{state->image(), static_cast<std::uint32_t>(state->image().Money()), {}};
-        ASSERT_TRUE(SaveEdits(*state, same).saved()) << real.file;
+        ASSERT_TRUE(state->Save(fixture::Unchanged(*state), fixture::NoQuestions()).saved())
+            << real.file;
         EXPECT_EQ(ReadFile(path), original) << real.file;
     }
 }

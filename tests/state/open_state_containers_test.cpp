@@ -262,22 +262,28 @@ TEST(OpenStateContainersTest, LoadAndSaveAlwaysWorkOnWhatIsOnDisk) {
     EXPECT_EQ(ImageIn(path), ImageAt(olderWram, 0));
 }
 
-// A file the editor cannot edit is refused at the load with what was found,
-// and stays exactly as it was.
-TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
+// Files that are no save state the editor can edit, each with what the
+// refusal says of it. A file of zeros is named by its first bytes where only
+// those are read (the load), by all of them where all are (the save).
+std::vector<std::pair<Bytes, std::string>> NotStates(const std::string& allZeros) {
     const Bytes snapshot = fixture::Snapshot(fixture::Wram(93));
     const Bytes gzip = fixture::Gzip(snapshot);
     const std::string text = "slot=1\nname=Tessaril\n";
-    const std::vector<std::pair<Bytes, std::string>> cases = {
+    return {
         {{}, "it is empty"},
         {Bytes(text.begin(), text.end()), "it is a text file"},
-        // Refused from its first bytes, whatever its size.
-        {Bytes(300000, 0), "not a save state (it starts with 00 00 00 00"},
+        {Bytes(300000, 0), allZeros},
         {Bytes(gzip.begin(), gzip.begin() + 5000), "the gzip data is cut short"},
         {Bytes(snapshot.begin(), snapshot.begin() + 80000), "runs past the end"},
         {fixture::Gzip(Bytes(text.begin(), text.end())), "compressed with gzip, but it is a text"},
     };
-    for (const auto& [bytes, finding] : cases) {
+}
+
+// A file the editor cannot edit is refused at the load with what was found,
+// and stays exactly as it was.
+TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
+    // Refused from its first bytes, whatever its size.
+    for (const auto& [bytes, finding] : NotStates("not a save state (it starts with 00 00 00 00")) {
         TempDir dir;
         const fs::path path = dir / "not-a-state.state";
         WriteFile(path, bytes);
@@ -300,18 +306,8 @@ TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
 // any question: no answer could make it saveable, so none is asked, and
 // nothing is written, not even a copy.
 TEST(OpenStateContainersTest, AFileThatIsNoLongerAStateIsRefusedAtTheSaveBeforeAnyQuestion) {
-    const Bytes snapshot = fixture::Snapshot(fixture::Wram(93));
-    const Bytes gzip = fixture::Gzip(snapshot);
-    const std::string text = "slot=1\nname=Tessaril\n";
-    const std::vector<std::pair<Bytes, std::string>> cases = {
-        {{}, "it is empty"},
-        {Bytes(text.begin(), text.end()), "it is a text file"},
-        {Bytes(300000, 0), "every one of its 300,000 bytes is zero"},
-        {Bytes(gzip.begin(), gzip.begin() + 5000), "the gzip data is cut short"},
-        {Bytes(snapshot.begin(), snapshot.begin() + 80000), "runs past the end"},
-        {fixture::Gzip(Bytes(text.begin(), text.end())), "compressed with gzip, but it is a text"},
-    };
-    for (const auto& [bytes, finding] : cases) {
+    const Bytes gzip = fixture::Gzip(fixture::Snapshot(fixture::Wram(93)));
+    for (const auto& [bytes, finding] : NotStates("every one of its 300,000 bytes is zero")) {
         TempDir dir;
         const fs::path path = dir / "game.000";
         WriteFile(path, gzip);

@@ -230,6 +230,15 @@ press() {
     hear_exactly "$at" "$@"
 }
 
+# Presses keys and waits until Orca has said something matching $2.
+press_to_hear() {
+    local at
+    at=$(mark)
+    # shellcheck disable=SC2086 # several keys, one word each
+    key $1
+    hear "$at" "$2"
+}
+
 echo "== Opening a state from the command line"
 at=$(mark)
 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -247,64 +256,40 @@ press Down '^3-Magician\.?$'
 press Up '^2-Thief\.?$'
 
 echo "== The next and the previous player from the class list"
-at=$(mark)
-key ctrl+Tab
-hear "$at" '^Player #2\. Class 2-Thief\.?$'
-at=$(mark)
-key ctrl+shift+Tab
-hear "$at" '^Player #1\. Class 2-Thief\.?$'
+press_to_hear ctrl+Tab '^Player #2\. Class 2-Thief\.?$'
+press_to_hear ctrl+shift+Tab '^Player #1\. Class 2-Thief\.?$'
 
 echo "== The same from Exp, and with Ctrl+PageDown"
 press Tab '^Exp:? text\.?$' '^123456 selected\.?$'
-at=$(mark)
-key ctrl+shift+Tab
-hear "$at" '^Player #3\. Exp 123456\.?$'
-at=$(mark)
-key ctrl+Next
-hear "$at" '^Player #1\. Exp 123456\.?$'
+press_to_hear ctrl+shift+Tab '^Player #3\. Exp 123456\.?$'
+press_to_hear ctrl+Next '^Player #1\. Exp 123456\.?$'
 
 echo "== A value of one digit, heard whole"
 press Tab '^Str:? text\.?$' '^10 selected\.?$'
-at=$(mark)
-key 7
-hear "$at" '^Selection deleted\.?$'
+press_to_hear 7 '^Selection deleted\.?$'
 press Tab '^Agl:? text\.?$' '^11 selected\.?$'
 press shift+Tab '^Str:? text\.?$' '^7 selected\.?$'
 
 echo "== 99 typed into Str"
 key ctrl+a
-at=$(mark)
-key 9 9
-hear "$at" '^Str became 32, the most it can be\.$'
+press_to_hear "9 9" '^Str became 32, the most it can be\.$'
 
 echo "== Ten times Ctrl+Tab from Str: each time the player and the field"
 values=(32 21 31)
 for switch in $(seq 1 10); do
     player=$((switch % 3 + 1))
-    at=$(mark)
-    key ctrl+Tab
-    hear "$at" "^Player #$player\. Str ${values[player - 1]}\.?$"
+    press_to_hear ctrl+Tab "^Player #$player\. Str ${values[player - 1]}\.?$"
 done
 
 echo "== Ctrl+S"
-at=$(mark)
-key ctrl+s
-hear "$at" '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}.*; the original is kept as example\.zst\.bak\.?$'
-at=$(mark)
-key ctrl+s
-hear "$at" '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}[^;]*$'
+press_to_hear ctrl+s '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}.*; the original is kept as example\.zst\.bak\.?$'
+press_to_hear ctrl+s '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}[^;]*$'
 
 echo "== Undo and redo: the field changed back, with its player"
 # Player #2 is shown; the last change was Str of Player #1 (99, brought to 32).
-at=$(mark)
-key ctrl+z
-hear "$at" '^Player #1 Str back to 7\.?$'
-at=$(mark)
-key ctrl+z
-hear "$at" '^Player #1 Str back to 10\.?$'
-at=$(mark)
-key ctrl+y
-hear "$at" '^Player #1 Str 7 again\.?$'
+press_to_hear ctrl+z '^Player #1 Str back to 7\.?$'
+press_to_hear ctrl+z '^Player #1 Str back to 10\.?$'
+press_to_hear ctrl+y '^Player #1 Str 7 again\.?$'
 
 echo "== File > Versions…: each copy kept, read whole, with what restoring it changes"
 # Alt held until Orca has taken it: a screen reader sees every key first,
@@ -315,32 +300,22 @@ hear "$at" '^left alt'
 at=$(mark)
 xdotool key f keyup alt
 hear "$at" '^Load\.?$'
-at=$(mark)
-key v
-hear "$at" '^Versions of example\.zst dialog'
+press_to_hear v '^Versions of example\.zst dialog'
 hear "$at" '^example\.zst\.bak — kept before the first save — written .* — Player #1 Str 7 → 10\.?$'
-at=$(mark)
-key Return
-hear "$at" '^Make example\.zst\.bak the state example\.zst\? The state as it is now is kept as a copy\.'
+press_to_hear Return '^Make example\.zst\.bak the state example\.zst\? The state as it is now is kept as a copy\.'
 hear "$at" '^Cancel push button\.?$'
 press shift+Tab '^Restore push button\.?$'
-at=$(mark)
-key space
-hear "$at" '^Restored example\.zst\.bak as example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}; the version it replaced is kept as example\.zst\.bak2\.?$'
+press_to_hear space '^Restored example\.zst\.bak as example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}; the version it replaced is kept as example\.zst\.bak2\.?$'
 
 echo "== The money, told apart from Luck"
 # Backwards from Str: Exp, Class, Level, the tab strip, then MP, HP and the money.
-at=$(mark)
-key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-hear "$at" '^Luc, party money:? text\.?$'
+press_to_hear "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab" '^Luc, party money:? text\.?$'
 hear "$at" '^123456 selected\.?$'
 
 echo "== About, read line by line"
 press alt+a '^Tessaril Editor dialog\.?$' '^About Tessaril Editor read only text\.?$' \
     '^Tessaril Editor\.?$'
-at=$(mark)
-key Down Down Down Down Down Down Down Down Down Down Down
-hear "$at" '^- ZSNES, Snes9x and RetroArch states supported$'
+press_to_hear "Down Down Down Down Down Down Down Down Down Down Down" '^- ZSNES, Snes9x and RetroArch states supported$'
 key Escape
 
 echo "Orca said what a blind player needs to hear."
