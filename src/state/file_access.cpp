@@ -37,10 +37,13 @@ using Text = std::filesystem::path::string_type;
 using Char = Text::value_type;
 
 // Set by tests before a save starts, on the thread that starts it; counted
-// by one save at a time.
+// by one save at a time. (The waiting hook may run on a thread the test
+// started after setting it.)
 testing::Fault activeFault = testing::Fault::None;
 std::uint64_t diskFullBudget = 0;
 std::function<void()> beforeRename;
+std::function<void(const std::filesystem::path&)> beforeFlush;
+std::function<void()> waitingForTurn;
 testing::CallCounts counts;
 
 }  // namespace
@@ -90,9 +93,19 @@ void RunBeforeRename(std::function<void()> hook) {
     beforeRename = std::move(hook);
 }
 
+void RunBeforeFlush(std::function<void(const std::filesystem::path&)> hook) {
+    beforeFlush = std::move(hook);
+}
+
+void RunWhileWaitingForTurn(std::function<void()> hook) {
+    waitingForTurn = std::move(hook);
+}
+
 void ClearFaults() {
     InjectFault(Fault::None);
     beforeRename = nullptr;
+    beforeFlush = nullptr;
+    waitingForTurn = nullptr;
 }
 
 CallCounts Counts() {
@@ -150,9 +163,39 @@ std::uint64_t WriteAllowance(std::uint64_t size) {
     return allowed;
 }
 
+std::string AllTemporaryNamesTaken(const std::string& stateName,
+                                   const std::vector<std::string>& blocked) {
+    if (blocked.empty()) {
+        return "all " + std::to_string(kTemporarySlots) + " temporary names of " + stateName +
+               " are in use by other saves";
+    }
+    std::string names;
+    for (const std::string& name : blocked) {
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    if (blocked.size() == 1) {
+        return "the temporary name " + names +
+               " is taken by a folder or link the editor never removes: remove it";
+    }
+    return "the temporary names " + names +
+           " are taken by folders or links the editor never removes: remove them";
+}
+
 void BeforeRename() {
     if (beforeRename) {
         beforeRename();
+    }
+}
+
+void BeforeFlush(const std::filesystem::path& path) {
+    if (beforeFlush) {
+        beforeFlush(path);
+    }
+}
+
+void WaitingForTurn() {
+    if (waitingForTurn) {
+        waitingForTurn();
     }
 }
 

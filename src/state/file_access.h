@@ -5,6 +5,7 @@
 // build. Everything above this header is portable C++20.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +60,10 @@ public:
     enum class Mode {
         Read,    // read only; the file must exist
         Update,  // read and write; the file must exist, it is never created
+        // read only, and only the file at path itself: a symbolic link (on
+        // Windows also a junction) there is refused ("open", "Is a symbolic
+        // link") rather than followed
+        ReadNoLink,
     };
 
     // Opens an existing regular file. A folder fails with the system's
@@ -92,6 +97,11 @@ public:
     // Gives the file the permission bits (POSIX) or read-only attribute
     // (Windows) of another open file.
     void CopyPermissionsFrom(const File& other);
+
+    // Gives the file the modification time ns (nanoseconds since 1970; a
+    // system keeps what its resolution holds: 100 ns steps on Windows). A
+    // copy of a version keeps the time that version was written.
+    void SetModifiedTime(std::int64_t ns);
 
     // Closes the handle, reporting a failure (where a full disk may show).
     void Close();
@@ -155,6 +165,40 @@ std::filesystem::path FinalPath(const std::filesystem::path& path);
 // files on the way out of a failure.
 void RemoveQuietly(const std::filesystem::path& path) noexcept;
 
+// Whether a symbolic link (on Windows also a junction: a reparse point that
+// stands for another name, where a cloud drive's files are reparse points
+// of their own) stands at path itself. False when nothing, or anything
+// else, is there; never throws.
+bool IsLink(const std::filesystem::path& path) noexcept;
+
+// How long a save waits for another save of the same state to end before it
+// reports that one as still running.
+inline constexpr std::chrono::seconds kSaveTurnWait{60};
+
+// The turn of one save of a state: held from the last look at the state to
+// the moment it is replaced or written, so that two editors saving one state
+// take turns and neither replaces the other's version unseen. Saves in this
+// and in other processes of the same user count. Where the system has no
+// such lock (a file system without one), a turn holds nothing and is taken
+// at once.
+class SaveTurn {
+public:
+    // Waits until no other save of state holds its turn, then holds it until
+    // destroyed. Throws StateFileError("wait for", state, "another save of it
+    // has not ended") when the other save still holds it after kSaveTurnWait.
+    static SaveTurn Take(const std::filesystem::path& state);
+
+    SaveTurn(SaveTurn&& other) noexcept;
+    SaveTurn& operator=(SaveTurn&& other) noexcept;
+    SaveTurn(const SaveTurn&) = delete;
+    SaveTurn& operator=(const SaveTurn&) = delete;
+    ~SaveTurn();
+
+private:
+    explicit SaveTurn(std::intptr_t handle) : handle_(handle) {}
+    std::intptr_t handle_ = -1;  // a descriptor or a HANDLE, per system; -1 for none
+};
+
 // A seam for tests: makes the system look full, or fail at one step, so that
 // every failure path can be run on any machine (root included, whom the
 // permission bits do not stop), and counts the calls made on files. Not for
@@ -173,6 +217,12 @@ void InjectFault(Fault fault, std::uint64_t after = 0);
 // Runs hook just before every rename, for what another program might do at
 // that instant; ClearFaults removes it too.
 void RunBeforeRename(std::function<void()> hook);
+// Runs hook just before every flush of a file, with the file's path: a slow
+// disk, or what another program does while a flush takes its time.
+void RunBeforeFlush(std::function<void(const std::filesystem::path&)> hook);
+// Runs hook once each time a save finds its turn held by another save and
+// starts to wait for it.
+void RunWhileWaitingForTurn(std::function<void()> hook);
 void ClearFaults();
 
 // System calls made on files since the last reset, by kind. The status

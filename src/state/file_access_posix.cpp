@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "state/file_access.h"
 #include "state/file_access_seam.h"
@@ -120,14 +123,31 @@ File::File(std::filesystem::path path, std::intptr_t handle, FileStatus statusAt
 File File::Open(const std::filesystem::path& path, Mode mode) {
     // Non-blocking, so that a pipe or a device given by mistake cannot hold
     // the open; the type is checked before anything is read.
-    const int access = mode == Mode::Read ? O_RDONLY : O_RDWR;
+    int openFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (mode) {
+        case Mode::Read:
+            openFlags |= O_RDONLY;
+            break;
+        case Mode::Update:
+            openFlags |= O_RDWR;
+            break;
+        case Mode::ReadNoLink:
+            openFlags |= O_RDONLY | O_NOFOLLOW;
+            break;
+    }
     int fd = -1;
     do {
         seam::Count(Call::Open);
-        fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd = ::open(path.c_str(), openFlags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        Fail(path, "open", errno);
+        const int error = errno;
+        // ELOOP also stands for a loop of links further up the path; only a
+        // link at the name itself is refused as one.
+        if (mode == Mode::ReadNoLink && error == ELOOP && IsLink(path)) {
+            throw StateFileError(path, "open", "Is a symbolic link");
+        }
+        Fail(path, "open", error);
     }
     struct stat st {};
     if (const int error = StatDescriptor(fd, st); error != 0) {
@@ -229,6 +249,7 @@ void File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 void File::Flush() {
+    seam::BeforeFlush(path_);
     seam::Count(Call::Flush);
     if (seam::Fails(testing::Fault::FlushFails)) {
         Fail(path_, "flush", EIO);
@@ -256,6 +277,25 @@ void File::CopyPermissionsFrom(const File& other) {
     }
     if (::fchmod(Descriptor(handle_), st.st_mode & 0777) != 0) {
         Fail(path_, "set permissions of", errno);
+    }
+}
+
+void File::SetModifiedTime(std::int64_t ns) {
+    // Floor division, so that a time before 1970 keeps its nanoseconds
+    // within [0, 1e9) as timespec wants them.
+    constexpr std::int64_t kSecond = 1'000'000'000;
+    std::int64_t seconds = ns / kSecond;
+    std::int64_t rest = ns % kSecond;
+    if (rest < 0) {
+        seconds -= 1;
+        rest += kSecond;
+    }
+    struct timespec times[2] = {};
+    times[0].tv_nsec = UTIME_OMIT;  // the access time stays as it is
+    times[1].tv_sec = static_cast<time_t>(seconds);
+    times[1].tv_nsec = static_cast<long>(rest);
+    if (::futimens(Descriptor(handle_), times) != 0) {
+        Fail(path_, "set the time of", errno);
     }
 }
 
@@ -306,9 +346,18 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
         }
         return File(name, fd, StatusOf(st));
     }
+    // A folder or a link at a temporary name is nobody's save: it stays
+    // until the player removes it, so the message says where it is.
+    std::vector<std::string> blocked;
+    for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+        const std::filesystem::path name = TemporaryName(state, slot);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            blocked.push_back(name.string());
+        }
+    }
     throw StateFileError(folder, "create",
-                         "all " + std::to_string(kTemporarySlots) + " temporary names of " +
-                             state.filename().string() + " are in use by other saves");
+                         seam::AllTemporaryNamesTaken(state.filename().string(), blocked));
 }
 
 void CommitTemporary(File& temporary, const std::filesystem::path& to) {
@@ -381,6 +430,90 @@ std::filesystem::path FinalPath(const std::filesystem::path& path) {
 
 void RemoveQuietly(const std::filesystem::path& path) noexcept {
     ::unlink(path.c_str());
+}
+
+bool IsLink(const std::filesystem::path& path) noexcept {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+namespace {
+
+// Takes the lock of folder: 0 when taken, EWOULDBLOCK while another open
+// description holds it, else the reason there is none to take.
+int TryLock(int folder) {
+    int result = 0;
+    do {
+        result = ::flock(folder, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+void Unlock(int folder) {
+    ::flock(folder, LOCK_UN);
+    ::close(folder);
+}
+
+}  // namespace
+
+// The lock is the state's folder's, so saves of other states in the same
+// folder take turns with it too; a turn is held only for the last look and
+// the write, so they wait at most that long. Locks on two open descriptions
+// of one folder exclude each other, in this process as in others. Not
+// counted as calls on files: it reads and writes none.
+SaveTurn SaveTurn::Take(const std::filesystem::path& state) {
+    // The folder where the state lives, which a save through a link to it
+    // writes in too.
+    const std::filesystem::path folder = FolderOf(FinalPath(state));
+    int fd = -1;
+    do {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return SaveTurn(-1);  // the save reports what is wrong with the folder
+    }
+    int error = TryLock(fd);
+    if (error == EWOULDBLOCK) {
+        seam::WaitingForTurn();
+        // flock has no timeout of its own: asked again until the time is up.
+        const auto deadline = std::chrono::steady_clock::now() + kSaveTurnWait;
+        while (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            error = TryLock(fd);
+        }
+        if (error == EWOULDBLOCK) {
+            ::close(fd);
+            throw StateFileError(state, "wait for", "another save of it has not ended");
+        }
+    }
+    if (error != 0) {
+        // A file system without these locks (EINVAL, ENOTSUP, ENOLCK; EBADF
+        // where NFS wants a folder open for writing): saved all the same,
+        // without a turn.
+        ::close(fd);
+        return SaveTurn(-1);
+    }
+    return SaveTurn(fd);
+}
+
+SaveTurn::SaveTurn(SaveTurn&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+SaveTurn& SaveTurn::operator=(SaveTurn&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0) {
+            Unlock(Descriptor(handle_));
+        }
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+SaveTurn::~SaveTurn() {
+    if (handle_ >= 0) {
+        // Let go before closing: a child process forked meanwhile shares the
+        // descriptor until it starts its program, and must not keep the turn.
+        Unlock(Descriptor(handle_));
+    }
 }
 
 namespace seam {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "state/file_access.h"
 
@@ -26,8 +28,21 @@ std::uint64_t WriteAllowance(std::uint64_t size);
 // open for writing as a temporary (file_access_*.cpp, per system).
 void RemoveIfAbandoned(const std::filesystem::path& name) noexcept;
 
+// Why no temporary name of a state was free, given the names of what stands
+// at them that is no regular file (folders, links: as UTF-8): those are named
+// for the player to remove, since no save ever frees them; with none, other
+// saves hold them all.
+std::string AllTemporaryNamesTaken(const std::string& stateName,
+                                   const std::vector<std::string>& blocked);
+
 // Runs the test's hook, if one is set, just before a rename.
 void BeforeRename();
+
+// Runs the test's hook, if one is set, at the start of a file's flush.
+void BeforeFlush(const std::filesystem::path& path);
+
+// Runs the test's hook, if one is set, as a save starts to wait for its turn.
+void WaitingForTurn();
 
 // Whether the step this fault stands for (FlushFails, RenameFails,
 // CreateFails) must fail now.

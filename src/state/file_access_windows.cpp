@@ -12,12 +12,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "state/file_access.h"
 #include "state/file_access_seam.h"
@@ -30,11 +32,15 @@ using seam::Call;
 // Windows has no text of its own for these.
 constexpr const char* kIsAFolder = "Is a folder";
 constexpr const char* kNotARegularFile = "Not a regular file";
+constexpr const char* kIsALink = "Is a symbolic link";
 
 // Read and write calls take a DWORD count: large requests go in pieces.
 constexpr DWORD kMaxPiece = 1u << 30;
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// FILETIME counts 100 ns steps since 1601.
+constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
 
 std::string Utf8(const wchar_t* text, std::size_t length) {
     if (length == 0) {
@@ -110,7 +116,6 @@ bool IsOpen(std::intptr_t handle) {
 // FILETIME counts 100 ns steps since 1601. Nanoseconds since 1970 reach
 // from 1677 to 2262; a time outside (a file can carry any) stays at the end.
 std::int64_t NanosecondsSince1970(const FILETIME& time) {
-    constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
     constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 100;
     constexpr auto kLastTicks = static_cast<std::uint64_t>(kLimit + kFrom1601To1970);
     const std::uint64_t ticks =
@@ -200,6 +205,57 @@ BOOL SetAttributes(const std::filesystem::path& path, DWORD attributes) {
     return ::SetFileAttributesW(path.c_str(), attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL);
 }
 
+// Whether a handle opened with FILE_FLAG_OPEN_REPARSE_POINT is on a link or
+// a junction: a reparse point that stands for another name. Other reparse
+// points (a cloud drive's files, compressed or deduplicated files) are files
+// of their own that a filter serves, and a state may well live in one.
+bool StandsForAnotherName(HANDLE handle) {
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info)) {
+        return true;  // a reparse point that will not say what it is
+    }
+    return (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           IsReparseTagNameSurrogate(info.ReparseTag) != 0;
+}
+
+// Whether two handles are on one file, counted as the two status calls.
+bool SameFile(HANDLE first, HANDLE second) {
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    seam::Count(Call::Status);
+    seam::Count(Call::Status);
+    return ::GetFileInformationByHandle(first, &a) && ::GetFileInformationByHandle(second, &b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// The path of an open file or folder with every link, junction and short
+// name resolved, as a player knows it; empty when the system does not say.
+std::wstring FinalNameOf(HANDLE handle) {
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                               FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= name.size()) {
+        name.resize(length + 1);
+        length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (length == 0 || length >= name.size()) {
+        return {};
+    }
+    name.resize(length);
+    // The answer comes as "\\?\C:\..." or "\\?\UNC\server\...": back to the
+    // form a player knows.
+    const std::wstring_view kUnc = L"\\\\?\\UNC\\";
+    const std::wstring_view kLocal = L"\\\\?\\";
+    if (name.starts_with(kUnc)) {
+        name = L"\\\\" + name.substr(kUnc.size());
+    } else if (name.starts_with(kLocal)) {
+        name = name.substr(kLocal.size());
+    }
+    return name;
+}
+
 }  // namespace
 
 FileStatus Status(const std::filesystem::path& path) {
@@ -228,12 +284,14 @@ File::File(std::filesystem::path path, std::intptr_t handle, FileStatus statusAt
     : path_(std::move(path)), handle_(handle), statusAtOpen_(statusAtOpen) {}
 
 File File::Open(const std::filesystem::path& path, Mode mode) {
-    const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    seam::Count(Call::Open);
+    const DWORD access = mode == Mode::Update ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
     // Backup semantics let a folder open too, so that it is told apart from
     // a file we may not open.
+    constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS;
+    const DWORD noLink = mode == Mode::ReadNoLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+    seam::Count(Call::Open);
     HANDLE handle = ::CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                  kFlags | noLink, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED && IsPlainFolder(AttributesAt(path))) {
@@ -246,6 +304,29 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
     if (const DWORD error = StatusOfHandle(handle, status, &attributes); error != 0) {
         CloseQuietly(handle);
         Fail(path, "open", error);
+    }
+    if (noLink != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (StandsForAnotherName(handle)) {
+            CloseQuietly(handle);
+            throw StateFileError(path, "open", kIsALink);
+        }
+        // A file a filter serves is read through the filter; the same file,
+        // unless a link took its name in between.
+        seam::Count(Call::Open);
+        HANDLE served =
+            ::CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, kFlags, nullptr);
+        if (served == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            CloseQuietly(handle);
+            Fail(path, "open", error);
+        }
+        const bool same = SameFile(handle, served);
+        CloseQuietly(handle);
+        handle = served;
+        if (!same) {
+            CloseQuietly(handle);
+            throw StateFileError(path, "open", kIsALink);
+        }
     }
     if (status.type != FileType::Regular) {
         CloseQuietly(handle);
@@ -340,6 +421,7 @@ void File::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
 }
 
 void File::Flush() {
+    seam::BeforeFlush(path_);
     seam::Count(Call::Flush);
     if (seam::Fails(testing::Fault::FlushFails)) {
         Fail(path_, "flush", ERROR_IO_DEVICE);
@@ -371,6 +453,21 @@ void File::CopyPermissionsFrom(const File& other) {
     change.FileAttributes = wanted != 0 ? wanted : FILE_ATTRIBUTE_NORMAL;
     if (!::SetFileInformationByHandle(Native(handle_), FileBasicInfo, &change, sizeof change)) {
         Fail(path_, "set permissions of", ::GetLastError());
+    }
+}
+
+void File::SetModifiedTime(std::int64_t ns) {
+    // Floor division: a time before 1970 goes to the step at or before it.
+    // Every time since 1677 is after 1601, so the count is never 0 (which
+    // would leave the time as it was).
+    std::int64_t steps = ns / 100;
+    if (ns % 100 < 0) {
+        steps -= 1;
+    }
+    const auto ticks = static_cast<std::uint64_t>(steps + kFrom1601To1970);
+    const FILETIME time{static_cast<DWORD>(ticks & 0xFFFFFFFFu), static_cast<DWORD>(ticks >> 32)};
+    if (!::SetFileTime(Native(handle_), nullptr, nullptr, &time)) {
+        Fail(path_, "set the time of", ::GetLastError());
     }
 }
 
@@ -413,11 +510,23 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
         }
         return File(name, Stored(handle), status);
     }
+    // A folder or a link at a temporary name is nobody's save: it stays
+    // until the player removes it, so the message says where it is.
+    std::vector<std::string> blocked;
+    for (int slot = 1; slot <= kTemporarySlots; ++slot) {
+        const std::filesystem::path name = TemporaryName(state, slot);
+        // Every file of a cloud drive is a reparse point too: only a link
+        // or a junction stands in the way.
+        const DWORD attributes = AttributesAt(name);
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLink(name))) {
+            blocked.push_back(Utf8(name.native().c_str(), name.native().size()));
+        }
+    }
+    const std::wstring stateName = state.filename().native();
     throw StateFileError(
         folder, "create",
-        "all " + std::to_string(kTemporarySlots) + " temporary names of " +
-            Utf8(state.filename().native().c_str(), state.filename().native().size()) +
-            " are in use by other saves");
+        seam::AllTemporaryNamesTaken(Utf8(stateName.c_str(), stateName.size()), blocked));
 }
 
 namespace {
@@ -500,29 +609,129 @@ std::filesystem::path FinalPath(const std::filesystem::path& path) {
     if (handle == INVALID_HANDLE_VALUE) {
         return path;  // a dangling link: the open that follows reports it
     }
-    std::wstring name(MAX_PATH, L'\0');
-    DWORD length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
-                                               FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length >= name.size()) {
-        name.resize(length + 1);
-        length = ::GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
-                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    }
+    const std::wstring name = FinalNameOf(handle);
     ::CloseHandle(handle);
-    if (length == 0 || length >= name.size()) {
+    if (name.empty()) {
         return path;
     }
-    name.resize(length);
-    // The answer comes as "\\?\C:\..." or "\\?\UNC\server\...": back to the
-    // form a player knows.
-    const std::wstring_view kUnc = L"\\\\?\\UNC\\";
-    const std::wstring_view kLocal = L"\\\\?\\";
-    if (name.starts_with(kUnc)) {
-        name = L"\\\\" + name.substr(kUnc.size());
-    } else if (name.starts_with(kLocal)) {
-        name = name.substr(kLocal.size());
+    return name;
+}
+
+bool IsLink(const std::filesystem::path& path) noexcept {
+    const DWORD attributes = AttributesAt(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return false;
+    }
+    HANDLE handle =
+        ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return true;  // a reparse point that will not say what it is
+    }
+    const bool link = StandsForAnotherName(handle);
+    ::CloseHandle(handle);
+    return link;
+}
+
+namespace {
+
+// The name of the turn of the saves in folder: one per folder however it is
+// reached (through a link, a junction, in another case, by a short name), as
+// a name the system takes (at most MAX_PATH, no backslash after the prefix).
+std::wstring TurnName(const std::filesystem::path& folder) {
+    std::wstring resolved;
+    HANDLE handle = ::CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        resolved = FinalNameOf(handle);
+        ::CloseHandle(handle);
+    }
+    if (resolved.empty()) {
+        std::error_code error;
+        resolved = std::filesystem::absolute(folder, error).lexically_normal().native();
+        if (error) {
+            resolved = folder.native();
+        }
+    }
+    // Names are the same in any case on Windows.
+    if (!resolved.empty()) {
+        std::wstring lower(resolved.size(), L'\0');
+        const int length = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, resolved.data(),
+                                           static_cast<int>(resolved.size()), lower.data(),
+                                           static_cast<int>(lower.size()), nullptr, nullptr, 0);
+        if (length > 0) {
+            lower.resize(static_cast<std::size_t>(length));
+            resolved = std::move(lower);
+        }
+    }
+    // FNV-1a, 64 bits, of the name as UTF-8.
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : Utf8(resolved.c_str(), resolved.size())) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    std::wstring name = L"Local\\TessarilEditorSaveTurn-";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += L"0123456789abcdef"[(hash >> shift) & 0xF];
     }
     return name;
+}
+
+void Release(HANDLE mutex) {
+    ::ReleaseMutex(mutex);
+    ::CloseHandle(mutex);
+}
+
+}  // namespace
+
+// A named mutex per folder, so that saves of other states in the same
+// folder take turns with it too; a turn is held only for the last look and
+// the write, so they wait at most that long. A mutex belongs to the thread
+// that took it: it is released there (a save takes and gives back its turn
+// in one call on one thread), and that thread taking it again gets it at
+// once, which is harmless since one window saves on one thread, one save at
+// a time. Not counted as calls on files: it reads and writes none.
+SaveTurn SaveTurn::Take(const std::filesystem::path& state) {
+    // The folder where the state lives, which a save through a link to it
+    // writes in too.
+    const std::wstring name = TurnName(FolderOf(FinalPath(state)));
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    if (mutex == nullptr) {
+        return SaveTurn(-1);  // saved all the same, without a turn
+    }
+    DWORD result = ::WaitForSingleObject(mutex, 0);
+    if (result == WAIT_TIMEOUT) {
+        seam::WaitingForTurn();
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kSaveTurnWait);
+        result = ::WaitForSingleObject(mutex, static_cast<DWORD>(wait.count()));
+    }
+    // Abandoned: its save ended without giving the turn back (killed).
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) {
+        return SaveTurn(Stored(mutex));
+    }
+    ::CloseHandle(mutex);
+    if (result == WAIT_TIMEOUT) {
+        throw StateFileError(state, "wait for", "another save of it has not ended");
+    }
+    return SaveTurn(-1);
+}
+
+SaveTurn::SaveTurn(SaveTurn&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+SaveTurn& SaveTurn::operator=(SaveTurn&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != -1) {
+            Release(Native(handle_));
+        }
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+SaveTurn::~SaveTurn() {
+    if (handle_ != -1) {
+        Release(Native(handle_));
+    }
 }
 
 namespace seam {

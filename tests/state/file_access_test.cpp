@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <cwctype>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "state_fixture.h"
@@ -17,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using file_access::File;
 using file_access::FileType;
+using file_access::SaveTurn;
 using file_access::testing::Fault;
 using file_access::testing::ReasonFor;
 using fixture::Bytes;
@@ -30,6 +38,12 @@ protected:
     void SetUp() override { file_access::testing::ClearFaults(); }
     void TearDown() override { file_access::testing::ClearFaults(); }
 };
+
+// A path as the messages give it: UTF-8 on every system.
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 std::vector<std::string> Names(const TempDir& dir) {
     std::vector<std::string> names;
@@ -127,7 +141,7 @@ TEST_F(FileAccessTest, OpeningWhatIsNoFileFailsWithTheSystemsReasonAndWithoutWai
         cases.push_back({"a named pipe", dir / "pipe.zst", "Not a regular file"});
     }
     const std::vector<std::string> before = Names(dir);
-    for (const auto mode : {File::Mode::Read, File::Mode::Update}) {
+    for (const auto mode : {File::Mode::Read, File::Mode::Update, File::Mode::ReadNoLink}) {
         for (const Case& c : cases) {
             try {
                 File::Open(c.path, mode);
@@ -142,6 +156,254 @@ TEST_F(FileAccessTest, OpeningWhatIsNoFileFailsWithTheSystemsReasonAndWithoutWai
         }
     }
     EXPECT_EQ(Names(dir), before) << "opening created something";
+}
+
+TEST_F(FileAccessTest, ReadNoLinkReadsAFileButRefusesALinkAtItsName) {
+    TempDir dir;
+    TempDir outside;
+    const fs::path file = outside / "game.zst";
+    WriteFile(file, Bytes{1, 2, 3});
+    {
+        File plain = File::Open(file, File::Mode::ReadNoLink);
+        Bytes out(4);
+        EXPECT_EQ(plain.ReadAt(0, out), 3u);
+        EXPECT_EQ(out, (Bytes{1, 2, 3, 0}));
+        EXPECT_EQ(plain.StatusAtOpen().size, 3u);
+    }
+    struct Case {
+        const char* what;
+        fs::path target;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file", file},
+        {"a link to a folder", outside.path()},
+        {"a link to nothing", outside / "missing.zst"},
+    };
+    for (const Case& c : cases) {
+        const fs::path link = dir / "game.zst";
+        fs::remove(link);
+        if (!fixture::MakeSymlink(c.target, link)) {
+            GTEST_SKIP() << "this system cannot make a symbolic link here";
+        }
+        try {
+            File::Open(link, File::Mode::ReadNoLink);
+            ADD_FAILURE() << "opened " << c.what;
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(error.path(), link) << c.what;
+            EXPECT_EQ(error.action(), "open") << c.what;
+            EXPECT_EQ(error.reason(), "Is a symbolic link") << c.what;
+        }
+    }
+    // Only the name itself counts: a linked folder on the way is followed,
+    // as a link at the name is in the other modes.
+    ASSERT_TRUE(fixture::MakeSymlink(outside.path(), dir / "linked"));
+    EXPECT_EQ(File::Open(dir / "linked" / "game.zst", File::Mode::ReadNoLink).StatusAtOpen().size,
+              3u);
+    fs::remove(dir / "game.zst");
+    ASSERT_TRUE(fixture::MakeSymlink(file, dir / "game.zst"));
+    EXPECT_EQ(File::Open(dir / "game.zst", File::Mode::Read).StatusAtOpen().size, 3u);
+}
+
+TEST_F(FileAccessTest, IsLinkTellsALinkAtTheNameFromWhatItPointsAt) {
+    TempDir dir;
+    WriteFile(dir / "game.zst", Bytes{1});
+    fs::create_directory(dir / "folder");
+    struct Case {
+        const char* what;
+        fs::path path;
+        bool link;
+    };
+    std::vector<Case> cases = {
+        {"a file", dir / "game.zst", false},
+        {"a folder", dir / "folder", false},
+        {"nothing", dir / "missing.zst", false},
+        {"a path under a file", dir / "game.zst" / "under", false},
+    };
+    const std::vector<std::pair<const char*, fs::path>> links = {
+        {"a link to a file", dir / "game.zst"},
+        {"a link to a folder", dir / "folder"},
+        {"a link to nothing", dir / "missing.zst"},
+    };
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const fs::path link = dir / ("link-" + std::to_string(i));
+        if (fixture::MakeSymlink(links[i].second, link)) {
+            cases.push_back({links[i].first, link, true});
+        }
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(file_access::IsLink(c.path), c.link) << c.what;
+    }
+}
+
+TEST_F(FileAccessTest, AFileKeepsTheModificationTimeItIsGiven) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, Bytes(10, 3));
+    struct Case {
+        const char* what;
+        std::int64_t ns;
+    };
+    const std::vector<Case> cases = {
+        {"2024-01-02 03:04:05.123456789", 1'704'164'645'123'456'789},
+        {"1999-12-31 23:59:59", 946'684'799'000'000'000},
+        {"1969-12-31 23:59:58.765432109", -1'234'567'891},
+    };
+    for (const Case& c : cases) {
+        File file = File::Open(path, File::Mode::Update);
+        file.SetModifiedTime(c.ns);
+        // To the system's resolution (1 ns here, 100 ns on Windows), never later.
+        const std::int64_t kept = file.Status().modifiedNs;
+        EXPECT_LE(kept, c.ns) << c.what;
+        EXPECT_GT(kept, c.ns - 100) << c.what;
+        file.Close();
+        EXPECT_EQ(file_access::Status(path).modifiedNs, kept) << c.what;
+    }
+    EXPECT_EQ(ReadFile(path), Bytes(10, 3));
+}
+
+// --- Taking turns -------------------------------------------------------------
+
+// Another save, on a thread of its own as another window's or another
+// editor's would be, taking its turn and giving it back at once.
+class OtherSave {
+public:
+    explicit OtherSave(fs::path state) {
+        file_access::testing::RunWhileWaitingForTurn([this] {
+            const std::lock_guard lock(mutex_);
+            ++waits_;
+            changed_.notify_all();
+        });
+        thread_ = std::thread([this, state = std::move(state)] {
+            std::string failure;
+            bool took = false;
+            try {
+                const SaveTurn turn = SaveTurn::Take(state);
+                took = true;
+            } catch (const StateFileError& error) {
+                failure = error.what();
+            }
+            const std::lock_guard lock(mutex_);
+            took_ = took;
+            failure_ = std::move(failure);
+            ended_ = true;
+            changed_.notify_all();
+        });
+    }
+    OtherSave(const OtherSave&) = delete;
+    OtherSave& operator=(const OtherSave&) = delete;
+    ~OtherSave() {
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        file_access::testing::RunWhileWaitingForTurn(nullptr);
+    }
+
+    // Whether it waits for its turn: it started waiting before it ended.
+    bool Waits() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waits_ > 0 || ended_; });
+        return waits_ > 0 && !ended_;
+    }
+
+    // Once it has ended: whether it took its turn (else failure() says why),
+    // and how often it started to wait.
+    bool Took() {
+        thread_.join();
+        return took_;
+    }
+    int waits() const { return waits_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int waits_ = 0;
+    bool ended_ = false;
+    bool took_ = false;
+    std::string failure_;
+    std::thread thread_;
+};
+
+// Two editors saving states of one folder at once: the second waits until
+// the first gives its turn back, then takes it.
+TEST_F(FileAccessTest, ASaveWaitsForTheTurnOfAnotherSaveInItsFolder) {
+    struct Case {
+        const char* what;
+        // The state the second save takes, from the first's folder and another.
+        fs::path (*second)(const fs::path& folder, const fs::path& elsewhere);
+    };
+    std::vector<Case> cases = {
+        {"the same state",
+         [](const fs::path& folder, const fs::path&) { return folder / "game.zst"; }},
+        {"another state in the folder",
+         [](const fs::path& folder, const fs::path&) { return folder / "other.zst"; }},
+        {"the folder by another path",
+         [](const fs::path& folder, const fs::path&) {
+             fs::create_directory(folder / "sub");
+             return folder / "sub" / ".." / "game.zst";
+         }},
+        {"the state through a link in another folder",
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             const fs::path link = elsewhere / "linked.zst";
+             return fixture::MakeSymlink(folder / "game.zst", link) ? link : fs::path();
+         }},
+#ifdef _WIN32
+        // Names are the same in any case on Windows.
+        {"the folder in another case",
+         [](const fs::path& folder, const fs::path&) {
+             std::wstring name = folder.native();
+             std::transform(name.begin(), name.end(), name.begin(), ::towupper);
+             return fs::path(name) / "game.zst";
+         }},
+#endif
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        TempDir elsewhere;
+        WriteFile(dir / "game.zst", Bytes{1});
+        const fs::path second = c.second(dir.path(), elsewhere.path());
+        if (second.empty()) {
+            continue;  // no link on this system
+        }
+        std::optional<SaveTurn> first;
+        {
+            SaveTurn taken = SaveTurn::Take(dir / "game.zst");
+            first.emplace(std::move(taken));
+        }  // the turn it was moved from held nothing to give back
+
+        OtherSave other(second);
+        ASSERT_TRUE(other.Waits()) << c.what << ": took a turn another save held";
+        first.reset();
+        EXPECT_TRUE(other.Took()) << c.what << ": " << other.failure();
+        EXPECT_EQ(other.waits(), 1) << c.what;
+    }
+}
+
+TEST_F(FileAccessTest, ATurnNobodyHoldsIsTakenAtOnce) {
+    TempDir dir;
+    TempDir other;
+    WriteFile(dir / "game.zst", Bytes{1});
+    struct Case {
+        const char* what;
+        fs::path state;
+    };
+    const std::vector<Case> cases = {
+        {"a state whose turn was given back", dir / "game.zst"},
+        {"a state in another folder", other / "game.zst"},
+        // The save reports what is wrong with the folder; no turn stops it.
+        {"a state in a folder that is not there", dir / "nowhere" / "game.zst"},
+    };
+    std::optional<SaveTurn> held = SaveTurn::Take(dir / "game.zst");
+    SaveTurn given = std::move(*held);
+    held = SaveTurn::Take(other / "game.zst");
+    // Taking the place of the other folder's turn gives that one back.
+    held = std::move(given);
+    held.reset();
+    for (const Case& c : cases) {
+        OtherSave save(c.state);
+        EXPECT_TRUE(save.Took()) << c.what << ": " << save.failure();
+        EXPECT_EQ(save.waits(), 0) << c.what;
+    }
 }
 
 // --- New files and replacing ------------------------------------------------
@@ -214,6 +476,65 @@ TEST_F(FileAccessTest, ATemporaryFileBesideALongNameStillFitsInTheFolder) {
     File file = file_access::CreateTemporaryBeside(target);
     EXPECT_EQ(file.path().parent_path(), dir.path());
     EXPECT_EQ(file.path().filename().string().rfind(std::string(100, 'a'), 0), 0u);
+}
+
+// A folder or a link at a temporary name never goes away by itself: the
+// message names it for the player to remove. Files there are other saves'.
+TEST_F(FileAccessTest, WhenEveryTemporaryNameIsTakenTheMessageSaysWhatTakesThem) {
+    enum class Blocker { Folder, Link };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, Blocker>> blockers;  // slot, what stands there
+        std::string (*reason)(const fs::path& state);
+    };
+    const std::vector<Case> cases = {
+        {"other saves' files",
+         {},
+         [](const fs::path&) {
+             return std::string("all 8 temporary names of game.zst are in use by other saves");
+         }},
+        {"a folder",
+         {{3, Blocker::Folder}},
+         [](const fs::path& state) {
+             return "the temporary name \"" + Utf8(file_access::TemporaryName(state, 3)) +
+                    "\" is taken by a folder or link the editor never removes: remove it";
+         }},
+        {"a folder and a link to a file",
+         {{2, Blocker::Folder}, {5, Blocker::Link}},
+         [](const fs::path& state) {
+             return "the temporary names \"" + Utf8(file_access::TemporaryName(state, 2)) +
+                    "\", \"" + Utf8(file_access::TemporaryName(state, 5)) +
+                    "\" are taken by folders or links the editor never removes: remove them";
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path state = dir / "game.zst";
+        WriteFile(state, Bytes(5, 9));
+        bool made = true;
+        for (const auto& [slot, blocker] : c.blockers) {
+            const fs::path name = file_access::TemporaryName(state, slot);
+            made = made && (blocker == Blocker::Folder ? fs::create_directory(name)
+                                                       : fixture::MakeSymlink(state, name));
+        }
+        if (!made) {
+            continue;  // no link on this system
+        }
+        std::vector<File> held;
+        for (std::size_t i = c.blockers.size(); i < file_access::kTemporarySlots; ++i) {
+            held.push_back(file_access::CreateTemporaryBeside(state));
+        }
+        const std::vector<std::string> before = Names(dir);
+        try {
+            file_access::CreateTemporaryBeside(state);
+            ADD_FAILURE() << c.what << ": a ninth temporary file";
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(error.path(), dir.path()) << c.what;
+            EXPECT_EQ(error.action(), "create") << c.what;
+            EXPECT_EQ(error.reason(), c.reason(state)) << c.what;
+        }
+        EXPECT_EQ(Names(dir), before) << c.what << ": something was made or removed";
+    }
 }
 
 TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileIsNamed) {
@@ -320,6 +641,27 @@ TEST_F(FileAccessTest, InjectedFaultsFailTheirStepWithTheSystemsReason) {
         file_access::testing::ClearFaults();
         c.run(path);  // and works again once cleared
     }
+}
+
+// What another program does while a flush takes its time: the hook sees
+// each file just before its flush, one that then fails included.
+TEST_F(FileAccessTest, TheFlushHookSeesEveryFlushedFile) {
+    TempDir dir;
+    WriteFile(dir / "game.zst", Bytes(10, 0));
+    WriteFile(dir / "other.zst", Bytes(10, 0));
+    std::vector<fs::path> seen;
+    file_access::testing::RunBeforeFlush([&seen](const fs::path& path) { seen.push_back(path); });
+
+    File::Open(dir / "game.zst", File::Mode::Update).Flush();
+    File temporary = file_access::CreateTemporaryBeside(dir / "game.zst");
+    temporary.Flush();
+    file_access::testing::InjectFault(Fault::FlushFails);
+    EXPECT_THROW(File::Open(dir / "other.zst", File::Mode::Update).Flush(), StateFileError);
+    EXPECT_EQ(seen, (std::vector<fs::path>{dir / "game.zst", temporary.path(), dir / "other.zst"}));
+
+    file_access::testing::ClearFaults();
+    File::Open(dir / "game.zst", File::Mode::Update).Flush();
+    EXPECT_EQ(seen.size(), 3u) << "cleared, the hook still ran";
 }
 
 // A full disk takes what fits, then refuses the rest.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -295,6 +296,88 @@ TEST(WindowsFilesTest, ModificationTimesKeepTheirHundredNanosecondSteps) {
         expected);
     BackedUpFiles backedUp;
     EXPECT_EQ(OpenFile::Load(path, backedUp)->stamp().modifiedNs, expected);
+}
+
+// The time given is kept in FILETIME's own steps: 100 ns since 1601, a time
+// between two steps at the one before it.
+TEST(WindowsFilesTest, AGivenModificationTimeLandsOnItsHundredNanosecondStep) {
+    TempDir dir;
+    const fs::path path = dir / "game.zst";
+    WriteFile(path, Bytes(10, 1));
+    constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
+    struct Case {
+        const char* what;
+        std::int64_t ns;
+        std::int64_t ticks;  // since 1601
+    };
+    const std::vector<Case> cases = {
+        {"2024-01-02 03:04:05.123456789", 1'704'164'645'123'456'789,
+         1'704'164'645 * 10'000'000LL + 1'234'567 + kFrom1601To1970},
+        {"1969-12-31 23:59:58.765432109", -1'234'567'891, kFrom1601To1970 - 12'345'679},
+    };
+    for (const Case& c : cases) {
+        {
+            auto file = file_access::File::Open(path, file_access::File::Mode::Update);
+            file.SetModifiedTime(c.ns);
+        }
+        HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        FILETIME written{};
+        FILETIME accessed{};
+        const BOOL got = ::GetFileTime(handle, nullptr, &accessed, &written);
+        ::CloseHandle(handle);
+        ASSERT_TRUE(got);
+        const auto ticks = static_cast<std::int64_t>(
+            (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+        EXPECT_EQ(ticks, c.ticks) << c.what;
+        EXPECT_EQ(file_access::Status(path).modifiedNs, (c.ticks - kFrom1601To1970) * 100)
+            << c.what;
+    }
+}
+
+// A link or a junction at the name is refused by ReadNoLink and told by
+// IsLink; the file it points at is read as ever.
+TEST(WindowsFilesTest, ALinkAtTheNameIsToldAndNotReadWithoutFollowing) {
+    TempDir dir;
+    TempDir outside;
+    WriteFile(outside / "other.zst", Bytes(20, 4));
+    struct Case {
+        const char* what;
+        fs::path target;
+        DWORD flags;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file", outside / "other.zst", 0},
+        {"a link to a folder", outside.path(), SYMBOLIC_LINK_FLAG_DIRECTORY},
+    };
+    for (const Case& c : cases) {
+        const fs::path link = dir / "game.zst";
+        ::RemoveDirectoryW(link.c_str());
+        ::DeleteFileW(link.c_str());
+        if (!::CreateSymbolicLinkW(link.c_str(), c.target.c_str(),
+                                   c.flags | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+            GTEST_SKIP() << "this account cannot make a symbolic link";
+        }
+        if (!IsLink(link)) {
+            // Wine 8 makes no link at all, or a host link that Windows' calls see through.
+            GTEST_SKIP() << "this system does not show the link as a link";
+        }
+        EXPECT_TRUE(file_access::IsLink(link)) << c.what;
+        try {
+            file_access::File::Open(link, file_access::File::Mode::ReadNoLink);
+            ADD_FAILURE() << "opened " << c.what;
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(error.path(), link) << c.what;
+            EXPECT_EQ(error.action(), "open") << c.what;
+            EXPECT_EQ(error.reason(), "Is a symbolic link") << c.what;
+        }
+    }
+    EXPECT_FALSE(file_access::IsLink(outside / "other.zst"));
+    EXPECT_EQ(file_access::File::Open(outside / "other.zst", file_access::File::Mode::ReadNoLink)
+                  .StatusAtOpen()
+                  .size,
+              20u);
 }
 
 }  // namespace
