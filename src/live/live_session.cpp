@@ -46,6 +46,7 @@ struct Stop {
     std::string problem;
     std::string advice;
     bool saysWhatWasWritten = false;
+    bool silent = false;  // RetroArch stopped answering
 };
 
 std::string HexAddress(std::uint32_t address) {
@@ -61,7 +62,8 @@ std::string HexAddress(std::uint32_t address) {
 
 [[noreturn]] void StoppedAnswering(const char* step) {
     throw Stop{LiveError::Kind::Failed,
-               std::string("RetroArch stopped answering while ") + step + ".", kStillRunning};
+               std::string("RetroArch stopped answering while ") + step + ".", kStillRunning, false,
+               true};
 }
 
 // One UDP socket on 127.0.0.1 talking to RetroArch's command port, made,
@@ -246,30 +248,35 @@ RegionBytes ReadRegions(Link& link, const char* step) {
 // One save's talk with the game: every status answer is checked against
 // the game read at connect, and a game this save paused runs again on every
 // way out.
+// pausedByUs is the session's: whether a pause an earlier save sent may
+// still hold the game, its resume lost while RetroArch was silent.
 class SaveTalk {
 public:
-    SaveTalk(Link& link, const GameInfo& game, Clock::time_point& lastToggle)
-        : link_(link), game_(game), lastToggle_(lastToggle) {}
+    SaveTalk(Link& link, const GameInfo& game, Clock::time_point& lastToggle, bool& pausedByUs)
+        : link_(link), game_(game), lastToggle_(lastToggle), pausedByUs_(pausedByUs) {}
     SaveTalk(const SaveTalk&) = delete;
     SaveTalk& operator=(const SaveTalk&) = delete;
 
     ~SaveTalk() {
-        if (!std::exchange(paused_, false) || last_ == Status::State::Playing) {
-            return;  // not paused by this save, or running again already
+        if (!paused_ || last_ == Status::State::Playing) {
+            return;  // not paused by the editor, or running again already
         }
         try {
             Toggle("resuming the game");
-            if (!link_.wentSilent()) {
-                // Whatever RetroArch runs by now: the pause was this save's.
-                Reaches(Status::State::Playing, "resuming the game", false);
-            }
+            // Whatever RetroArch runs by now: the pause was the editor's.
+            pausedByUs_ =
+                link_.wentSilent() || !Reaches(Status::State::Playing, "resuming the game", false);
         } catch (...) {
-            // Already failing; the first failure is the one to report.
+            // Already failing; the first failure is the one to report. The
+            // next save resumes the game if it finds it still paused.
+            pausedByUs_ = true;
         }
     }
 
     // The first question of a save: RetroArch answered at connect, so
-    // silence here means that it stopped, not that it was never set up.
+    // silence here means that it stopped, not that it was never set up. A
+    // game still paused by an earlier save whose resume was lost is this
+    // save's to resume.
     Status FirstStatus(std::uint16_t port) {
         const char* step = "telling what it runs";
         const std::optional<std::string> answer = link_.Ask("GET_STATUS", step);
@@ -277,9 +284,15 @@ public:
             throw Stop{LiveError::Kind::Failed,
                        "RetroArch stopped answering on port " + std::to_string(port) +
                            ": it did not answer when asked what it runs.",
-                       kStillRunning};
+                       kStillRunning, false, true};
         }
-        return Checked(ParsedStatus(*answer, step), true);
+        const Status status = Checked(ParsedStatus(*answer, step), true);
+        if (status.state == Status::State::Paused && pausedByUs_) {
+            paused_ = true;
+        } else {
+            pausedByUs_ = false;  // running, or paused by the player
+        }
+        return status;
     }
 
     Status AskStatus(const char* step, bool checkGame = true) {
@@ -292,6 +305,7 @@ public:
 
     void Pause() {
         paused_ = true;  // once sent, the toggle may take effect unanswered
+        pausedByUs_ = true;
         Toggle("pausing the game");
         last_.reset();  // running or not, only the next status tells
         if (!Reaches(Status::State::Paused, "pausing the game", true)) {
@@ -309,6 +323,7 @@ public:
                 throw Stop{LiveError::Kind::Failed, "RetroArch did not resume the game when asked.",
                            "Resume the game in RetroArch."};
             }
+            pausedByUs_ = false;
         }
     }
 
@@ -353,7 +368,8 @@ private:
     Link& link_;
     const GameInfo& game_;
     Clock::time_point& lastToggle_;
-    bool paused_ = false;
+    bool& pausedByUs_;
+    bool paused_ = false;  // this save resumes the game
     std::optional<Status::State> last_;
 };
 
@@ -436,6 +452,7 @@ SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions
         outcome.result = SaveOutcome::Result::Failed;
         outcome.failure.kind = Failure::Kind::Game;
         outcome.failure.written = written;
+        outcome.failure.silent = stop.silent;
         outcome.failure.reason = stop.problem;
         if (!stop.saysWhatWasWritten) {
             outcome.failure.reason += " " + WrittenSentence(written);
@@ -450,7 +467,7 @@ SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions
 SaveOutcome::Result LiveSession::SaveInto(const Edits& edits, const SaveQuestions& questions,
                                           Failure::Written& written) {
     Link link(port_, timeout_);
-    SaveTalk game(link, game_, lastToggle_);
+    SaveTalk game(link, game_, lastToggle_, pausedByUs_);
     // A paused game changes nothing between the read and the write below.
     if (game.FirstStatus(port_).state == Status::State::Playing) {
         game.Pause();

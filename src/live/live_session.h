@@ -94,6 +94,9 @@ private:
     SentValues sent_;
     // When this session's last pause or resume was sent or seen taken.
     std::chrono::steady_clock::time_point lastToggle_{};
+    // A pause a save sent whose resume was not seen taken (RetroArch went
+    // silent): the next save that finds the game paused resumes it.
+    bool pausedByUs_ = false;
     StateImage image_;
     std::filesystem::path noFile_;
 };

@@ -54,12 +54,12 @@ std::string ShownValue(const StateImage& image, std::size_t slot, const FieldRul
 
 void EditDocument::Reset(const StateImage& image) {
     image_ = image;
+    known_ = image;
+    unknown_.assign(kKeys, false);
     edited_ = {};
     generations_.assign(kKeys, 0);
     history_.clear();
     position_ = 0;
-    cleanPosition_ = 0;
-    ++lineage_;
     typing_ = false;
     moneyText_ = ClampTextValue(DecimalText(image_.Money()), RuleOf("txtLuc")->maximum);
     money_ = static_cast<std::uint32_t>(Whole(moneyText_));
@@ -110,8 +110,15 @@ std::vector<ShownField> EditDocument::Show(std::size_t slot) {
         switch (rule.kind) {
             case RuleKind::Name: {
                 const NameField& field = image_.names[slot];
-                text = NameFromState(
-                    std::string_view(reinterpret_cast<const char*>(field.data()), field.size()));
+                text = BeforeZero(NameFromState(
+                    std::string_view(reinterpret_cast<const char*>(field.data()), field.size())));
+                if (text.empty()) {
+                    // A box that starts empty and is given an empty name does
+                    // not change, so its rule does not run: the name's bytes
+                    // stay as they are.
+                    shown.push_back({&rule, text});
+                    continue;
+                }
                 break;
             }
             case RuleKind::Experience:
@@ -233,18 +240,10 @@ void EditDocument::Record(std::size_t slot, const FieldRule& rule, const Stored&
     if (position_ < history_.size()) {
         // A new change: what could be done again is gone.
         history_.resize(position_);
-        ++lineage_;
-        if (cleanPosition_ && *cleanPosition_ > position_) {
-            cleanPosition_.reset();
-        }
     }
     history_.push_back({slot, &rule, before, after});
     if (history_.size() > kHistoryLimit) {
-        history_.erase(history_.begin());
-        ++lineage_;
-        cleanPosition_ = cleanPosition_ && *cleanPosition_ > 0
-                             ? std::optional<std::size_t>(*cleanPosition_ - 1)
-                             : std::nullopt;
+        history_.pop_front();
     }
     position_ = history_.size();
 }
@@ -271,20 +270,30 @@ std::optional<ChangedBack> EditDocument::Redo() {
 
 ChangedBack EditDocument::Revisit(const Step& step, const Stored& to, bool back) {
     Restore(step.slot, *step.rule, to);
+    // Edited again: written by the next save, whatever the state holds by
+    // then. Unsaved only while it differs from what the state is known to hold.
     Mark(step.slot, *step.rule);
-    if (cleanPosition_ == position_) {
-        edited_ = {};  // the party is the state's again, as last read or saved
+    return {step.slot, step.rule, ShownText(step.slot, *step.rule), back};
+}
+
+bool EditDocument::unsaved() const {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (edited_.HasName(slot) &&
+            (unknown_[NameKey(slot)] || image_.names[slot] != known_.names[slot])) {
+            return true;
+        }
+        const CharRecord& record = image_.records[slot];
+        const CharRecord& held = known_.records[slot];
+        for (const FieldLayout& field : kRecordLayout) {
+            if (edited_.HasField(slot, field.field) &&
+                (unknown_[FieldKey(slot, field.field)] ||
+                 record.Get(field.field) != held.Get(field.field))) {
+                return true;
+            }
+        }
     }
-    ChangedBack changed{step.slot, step.rule, ShownText(step.slot, *step.rule), {}};
-    const std::string field = step.rule->kind == RuleKind::Money
-                                  ? std::string(step.rule->accessibleName)
-                                  : "Player #" + std::to_string(step.slot + 1) + " " +
-                                        std::string(step.rule->accessibleName);
-    const std::string value = changed.text.empty() && step.rule->kind == RuleKind::Class
-                                  ? std::string("no class")
-                                  : changed.text;
-    changed.announcement = back ? field + " back to " + value : field + " " + value + " again";
-    return changed;
+    return edited_.HasMoney() &&
+           (unknown_[kMoneyKey] || money_ != static_cast<std::uint32_t>(known_.Money()));
 }
 
 void EditDocument::Mark(std::size_t slot, const FieldRule& rule) {
@@ -320,15 +329,23 @@ void EditDocument::Mark(std::size_t slot, const FieldRule& rule) {
 
 EditDocument::Snapshot EditDocument::TakeSnapshot() {
     typing_ = false;  // what is typed after it is no part of it
-    return {{image_, money_, edited_}, generations_, position_, lineage_};
+    Snapshot snapshot{{image_, money_, edited_}, generations_, unknown_};
+    // Until the save ends, the state may hold either version of any field.
+    unknown_.assign(kKeys, true);
+    return snapshot;
 }
 
-void EditDocument::Saved(const Snapshot& snapshot) {
-    if (snapshot.lineage == lineage_) {
-        cleanPosition_ = snapshot.position;
-    } else {
-        cleanPosition_.reset();  // the steps to the saved party are gone
+void EditDocument::NotSaved(const Snapshot& snapshot, Failure::Written written) {
+    if (written == Failure::Written::Nothing && snapshot.unknownBefore.size() == kKeys) {
+        unknown_ = snapshot.unknownBefore;  // the state holds what it held
     }
+    // Otherwise what the state holds stays unknown until a save or a load
+    // says: every edited field stays unsaved, even one typed back.
+}
+
+void EditDocument::Saved(const Snapshot& snapshot, const StateImage& held) {
+    known_ = held;
+    unknown_.assign(kKeys, false);
     const EditedFields& wrote = snapshot.edits.edited;
     const auto unchanged = [&](std::size_t key) {
         return key < snapshot.generations.size() && snapshot.generations[key] == generations_[key];

@@ -4,12 +4,14 @@
 // says what the box shows and what a screen reader is told; the window only
 // shows what the document says. A save takes a snapshot of the edits and,
 // once it has written them, hands it back: fields edited meanwhile stay
-// edited for the next save.
+// edited for the next save. What counts as unsaved follows from what the
+// state (the file or the game) is known to hold, not from the history.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,13 +39,13 @@ struct ShownField {
 };
 
 // A step undone or done again: the field it changed (slot 0..2; any for the
-// money), what its box shows now, and what a screen reader is told
-// ("Player #2 Level back to 12").
+// money), and what its box shows now (a name: Latin-1, one byte per
+// character). The window words it ("Player #2 Level back to 12").
 struct ChangedBack {
     std::size_t slot = 0;
     const FieldRule* rule = nullptr;
     std::string text;
-    std::string announcement;
+    bool undone = true;  // false: done again
 };
 
 // What the box of rule shows for the character of slot in image, as
@@ -56,11 +58,14 @@ public:
     // field only when nobody edited it again while the save ran.
     using Generations = std::vector<std::uint64_t>;
 
+    // Which fields' values in the state are not known: being written by a
+    // save under way, or sent by one whose outcome is not known.
+    using Unknown = std::vector<bool>;
+
     struct Snapshot {
         Edits edits;
         Generations generations;
-        std::size_t position = 0;   // how many steps of the history it holds
-        std::uint64_t lineage = 0;  // which history those steps are
+        Unknown unknownBefore;  // as it was before this save started
     };
 
     EditDocument() { Reset({}); }
@@ -87,7 +92,7 @@ public:
     // consecutive keystrokes in one box are one step (until EndStep), a
     // class chosen is one. Undo and Redo change the field back or again,
     // mark it edited, and say which it was; nothing when there is no step.
-    // Back at the version last saved or read, nothing is unsaved.
+    // A field back at the value the state is known to hold is not unsaved.
     std::optional<ChangedBack> Undo();
     std::optional<ChangedBack> Redo();
     bool canUndo() const { return position_ > 0; }
@@ -104,17 +109,24 @@ public:
     const StateImage& image() const { return image_; }
     std::uint32_t money() const { return money_; }
     const EditedFields& edited() const { return edited_; }
-    // Whether the player edited anything that no save has written yet.
-    bool unsaved() const { return !edited_.Empty(); }
+    // Whether a field the player edited holds what the state is not known to
+    // hold: another value than the one read or last saved, or any value while
+    // a save writes it or after one whose outcome is not known.
+    bool unsaved() const;
 
     // The edits as they are now, for a save (what is typed next is a step
-    // of its own).
+    // of its own). Until the save's outcome is known, what the state holds
+    // is not.
     Snapshot TakeSnapshot();
-    // The save of snapshot wrote it: the fields it wrote are no longer
+    // The save of snapshot wrote it, and the state now holds held (what was
+    // written, or what the game read back): the fields it wrote are no longer
     // edited, unless the player edited them again since it was taken; the
     // money, when untouched since, is what was saved (its box shows "12" for
     // a saved "12.5").
-    void Saved(const Snapshot& snapshot);
+    void Saved(const Snapshot& snapshot, const StateImage& held);
+    // The save of snapshot did not write it: nothing reached the state, or
+    // what did is not known.
+    void NotSaved(const Snapshot& snapshot, Failure::Written written);
 
 private:
     // One counter per name, per record field and for the money.
@@ -161,13 +173,13 @@ private:
     std::string moneyText_;
     EditedFields edited_;
     Generations generations_ = Generations(kKeys, 0);
-    std::vector<Step> history_;
+    // What the state is known to hold, field by field, unless unknown_ says
+    // it is not known.
+    StateImage known_;
+    Unknown unknown_ = Unknown(kKeys, false);
+    std::deque<Step> history_;  // the oldest dropped at the front, in constant time
     std::size_t position_ = 0;  // steps applied
-    // The position whose party is the state's as last read or saved; none
-    // once the steps that led there are gone.
-    std::optional<std::size_t> cleanPosition_ = 0;
-    std::uint64_t lineage_ = 0;  // counts the times steps were dropped
-    bool typing_ = false;        // the last step takes the next keystroke in its box
+    bool typing_ = false;       // the last step takes the next keystroke in its box
 };
 
 }  // namespace tessaril

@@ -14,9 +14,13 @@ struct Failure {
         File,         // a step on a file failed: action, path and the system's reason
         NotEditable,  // the file is not (or no longer) a state the editor can edit: the finding
         Game,         // talking to the running game failed: reason explains, written tells
-        Other,        // anything else (memory, say): reason is all there is
+        // every numbered copy of the state at path ("<file>.bak2" to
+        // "<file>.bak99") is kept already: the version on disk has no free
+        // name to be kept under
+        NoFreeCopy,
+        Other,  // anything else (memory, say): reason is all there is
     };
-    // For the game: what reached it before the failure.
+    // What reached the state (the file, or the game) before the failure.
     enum class Written {
         Nothing,     // no byte was sent
         Everything,  // every edit is in the game (a later step failed)
@@ -33,6 +37,8 @@ struct Failure {
     // or higan state"); Game: the whole explanation for the player.
     std::string reason;
     Written written = Written::Nothing;
+    // Game: RetroArch stopped answering (the party shown is what it last said).
+    bool silent = false;
 };
 
 // A file that is not a state this editor can edit. reason() is the finding,

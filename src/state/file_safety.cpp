@@ -47,13 +47,16 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& state) {
 }
 
 bool WriteNewCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
-                  const file_access::File& permissionsOf, const std::filesystem::path& state) {
+                  const file_access::File& source, const std::filesystem::path& state) {
     file_access::File file = file_access::CreateTemporaryBeside(state);
     const std::filesystem::path temporary = file.path();
     bool kept = false;
     OnTemporary(temporary, copy, [&] {
         file.WriteAt(0, bytes);
-        file.CopyPermissionsFrom(permissionsOf);
+        file.CopyPermissionsFrom(source);
+        // When that version was written, not when it was copied: the list of
+        // versions shows it.
+        file.SetModifiedTime(source.StatusAtOpen().modifiedNs);
         file.Flush();
         kept = file_access::CommitTemporaryAsNew(file, copy);
     });

@@ -26,16 +26,17 @@ struct FileStamp {
 std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes);
 
 // Writes bytes as a new file copy, a copy of state beside it: into one of
-// state's temporary files, given the permissions of permissionsOf, flushed
-// to disk, then given copy's name only if nothing stands there: a version
-// kept is never replaced. False when something took copy's name meanwhile
+// state's temporary files, given the permissions and the modification time
+// of source (the version copied, opened), flushed to disk, then given
+// copy's name only if nothing stands there: a version kept is never
+// replaced. False when something took copy's name meanwhile
 // (nothing is left behind then). All or nothing: on any failure no
 // temporary file is left. Throws StateFileError naming the step that
 // failed, copy (also for a failure on the temporary file, whose name is gone
 // by the time anyone reads it) or its folder when the folder cannot take a
 // new file, and the system's reason.
 bool WriteNewCopy(const std::filesystem::path& copy, std::span<const std::uint8_t> bytes,
-                  const file_access::File& permissionsOf, const std::filesystem::path& state);
+                  const file_access::File& source, const std::filesystem::path& state);
 
 // How many numbered copies a state may have: "<state>.bak2" to
 // "<state>.bak99". When every one is taken a save says so and asks, rather

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -82,16 +83,21 @@ Detection RecogniseHead(File& file, Head& head, std::size_t& got) {
     return containers::Recognise(std::span(head).first(got), file.StatusAtOpen().size);
 }
 
-Failure EveryNumberedCopyTaken(const std::filesystem::path& state) {
-    const std::string name = state.filename().string();
-    return {Failure::Kind::File,
-            "copy",
-            state,
-            "every numbered copy from " + name + ".bak2 to " + name + ".bak" +
-                std::to_string(kLastNumberedCopy) +
-                " is kept already. Remove the ones you no longer need (File > Versions… "
-                "lists them) to keep this version too",
-            {}};
+// A save that cannot hold the state's money: it would be written as its low bits.
+std::optional<SaveOutcome> MoneyThatDoesNotFit(const Edits& edits,
+                                               const std::filesystem::path& path) {
+    if (edits.money <= 0xFFFFFF) {
+        return std::nullopt;
+    }
+    SaveOutcome outcome;
+    outcome.result = SaveOutcome::Result::Failed;
+    outcome.failure = {Failure::Kind::Other,
+                       {},
+                       path,
+                       "the money " + std::to_string(edits.money) +
+                           " does not fit in the state's three bytes (at most 16777215)",
+                       {}};
+    return outcome;
 }
 
 // Whether the file at path holds exactly bytes.
@@ -138,24 +144,10 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
 }
 
 SaveOutcome OpenFile::Save(const Edits& edits, const SaveQuestions& questions) {
-    // The state keeps the money in three bytes: a larger number would be
-    // written as its low bits.
-    if (edits.money > 0xFFFFFF) {
-        SaveOutcome outcome;
-        outcome.result = Result::Failed;
-        outcome.failure = {Failure::Kind::Other,
-                           {},
-                           path_,
-                           "the money " + std::to_string(edits.money) +
-                               " does not fit in the state's three bytes (at most 16777215)",
-                           {}};
-        return outcome;
+    if (std::optional<SaveOutcome> refused = MoneyThatDoesNotFit(edits, path_)) {
+        return *refused;
     }
     return Transaction([&](SaveOutcome& outcome) {
-        const std::filesystem::path target = file_access::FinalPath(path_);
-        if (target != path_) {
-            file_access::RemoveLeftTemporaries(target);
-        }
         return zsnes_ ? SaveZsnes(edits, questions, outcome) : SaveWhole(edits, questions, outcome);
     });
 }
@@ -164,20 +156,30 @@ SaveOutcome OpenFile::Transaction(const std::function<Result(SaveOutcome&)>& wor
     SaveOutcome outcome;
     acceptedChange_.reset();
     copyWaived_.reset();
+    touched_ = false;
+    copies_.clear();
     try {
         file_access::RemoveLeftTemporaries(path_);
+        const std::filesystem::path target = file_access::FinalPath(path_);
+        if (target != path_) {
+            file_access::RemoveLeftTemporaries(target);
+        }
         outcome.result = work(outcome);
     } catch (const StateFileError& error) {
         outcome.result = Result::Failed;
         outcome.failure = FailureOf(error);
     } catch (const std::bad_alloc&) {
-        keepEveryVersion_ = false;
         throw;
     } catch (const std::exception& error) {
         outcome.result = Result::Failed;
         outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};
     }
-    keepEveryVersion_ = false;
+    if (outcome.result == Result::Failed) {
+        outcome.failure.written = touched_ ? Failure::Written::Unknown : Failure::Written::Nothing;
+    }
+    if (!outcome.saved() && !touched_) {
+        ForgetDuplicateCopies(outcome);
+    }
     if (outcome.saved()) {
         // Whatever a later save of this run replaces is what this one wrote.
         backedUp_.insert(path_);
@@ -185,11 +187,43 @@ SaveOutcome OpenFile::Transaction(const std::function<Result(SaveOutcome&)>& wor
     return outcome;
 }
 
-OpenFile::Check OpenFile::Prepare(const FileStamp& now,
+void OpenFile::ForgetDuplicateCopies(SaveOutcome& outcome) noexcept {
+    // A numbered copy of a version that is still the state keeps nothing the
+    // state does not, and takes one of the names a later save needs.
+    for (const MadeCopy& made : copies_) {
+        try {
+            if (StillHolds(made.of, made.version)) {
+                file_access::RemoveQuietly(made.copy);
+                std::erase(outcome.backups, made.copy);
+            }
+        } catch (...) {
+            // Kept, then: a copy too many is no loss.
+        }
+    }
+    copies_.clear();
+}
+
+bool OpenFile::StillHolds(const std::filesystem::path& target,
+                          const std::optional<FileStamp>& version) const {
+    const file_access::FileStatus status = file_access::Status(target);
+    if (!version) {
+        return status.type == file_access::FileType::Missing;
+    }
+    // Size and time first: only a file that looks the same is read.
+    if (status.type != file_access::FileType::Regular || status.size != version->size ||
+        status.modifiedNs != version->modifiedNs) {
+        return false;
+    }
+    File file = File::Open(target, File::Mode::Read);
+    const std::vector<std::uint8_t> bytes = ReadRest(file, {});
+    return StampOf(bytes, file.StatusAtOpen()) == *version;
+}
+
+OpenFile::Check OpenFile::Prepare(const Target& target, const FileStamp& now,
                                   const std::function<std::span<const std::uint8_t>()>& whole,
                                   File& source, const SaveQuestions& questions,
                                   SaveOutcome& outcome) {
-    const bool changed = now != stamp_ || (!zsnes_ && !opened_);
+    const bool changed = target.expected && *target.expected != now;
     if (changed && acceptedChange_ != now) {
         // Nothing of ours stays open on the player's file while they think.
         source.Close();
@@ -199,17 +233,21 @@ OpenFile::Check OpenFile::Prepare(const FileStamp& now,
         acceptedChange_ = now;
         return Check::Again;
     }
-    if ((!changed && backedUp_.contains(path_) && !keepEveryVersion_) || copyWaived_ == now) {
+    if ((!changed && backedUp_.contains(target.path) && !target.keepEvery) || copyWaived_ == now) {
         return Check::GoOn;
     }
     std::filesystem::path copy;  // the name the copy was to take
     Failure failure;
     try {
-        if (KeepCopy(whole(), source, !changed, copy)) {
+        if (KeepCopy(target.path, whole(), source, !changed, copy)) {
             outcome.backups.push_back(copy);
+            if (copy != BackupPathOf(target.path)) {
+                copies_.push_back({copy, target.path, now});
+            }
             return Check::GoOn;
         }
-        failure = EveryNumberedCopyTaken(path_);
+        failure = {Failure::Kind::NoFreeCopy, {}, target.path, {}, {}};
+        copy.clear();  // no name was tried
     } catch (const StateFileError& error) {
         failure = FailureOf(error);
     }
@@ -221,29 +259,31 @@ OpenFile::Check OpenFile::Prepare(const FileStamp& now,
     return Check::Again;
 }
 
-bool OpenFile::KeepCopy(std::span<const std::uint8_t> bytes, const File& source, bool readByUs,
-                        std::filesystem::path& copy) {
+bool OpenFile::KeepCopy(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                        const File& source, bool readByUs, std::filesystem::path& copy) {
     // The version this run read goes to the .bak when that name is free, or
     // is there already when it holds the same bytes (an earlier run kept
     // it); any other version, or one whose .bak holds something else,
     // becomes the next numbered copy. Nothing kept is ever replaced.
     if (readByUs) {
-        copy = BackupPathOf(path_);
+        copy = BackupPathOf(target);
+        if (file_access::Status(copy).type == file_access::FileType::Missing &&
+            WriteNewCopy(copy, bytes, source, target)) {
+            return true;
+        }
+        // There already, or put there meanwhile by another editor keeping the
+        // same version: one copy of it is enough.
         const file_access::FileStatus status = file_access::Status(copy);
-        if (status.type == file_access::FileType::Missing) {
-            if (WriteNewCopy(copy, bytes, source, path_)) {
-                return true;
-            }
-        } else if (status.type == file_access::FileType::Regular && status.size == bytes.size() &&
-                   HoldsBytes(copy, bytes)) {
+        if (status.type == file_access::FileType::Regular && status.size == bytes.size() &&
+            !file_access::IsLink(copy) && HoldsBytes(copy, bytes)) {
             return true;
         }
     }
     for (int number = 2; number <= kLastNumberedCopy; ++number) {
-        copy = BackupPathOf(path_);
+        copy = BackupPathOf(target);
         copy += std::to_string(number);
         if (file_access::Status(copy).type == file_access::FileType::Missing &&
-            WriteNewCopy(copy, bytes, source, path_)) {
+            !file_access::IsLink(copy) && WriteNewCopy(copy, bytes, source, target)) {
             return true;
         }
     }
@@ -292,7 +332,7 @@ OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& qu
             }
             return whole;
         };
-        switch (Prepare(now, wholeBytes, file, questions, outcome)) {
+        switch (Prepare(Own(), now, wholeBytes, file, questions, outcome)) {
             case Check::Declined:
                 return Result::Declined;
             case Check::Again:
@@ -302,15 +342,38 @@ OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& qu
         }
 
         const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
-        containers::WriteZsnesNamesAndRecords(file, regions);
-        file.Flush();
-        file.Close();
-        // The money through a handle of its own, after the names and records.
-        File money = File::Open(path_, File::Mode::Update);
-        money.WriteAt(kMoneyOffset, regions[static_cast<std::size_t>(Region::Money)]);
-        money.Flush();
-        const file_access::FileStatus after = money.Status();
-        money.Close();
+        file_access::FileStatus after;
+        {
+            // The last look, in this save's turn: the copy above may have
+            // taken a while, and the emulator may have written its slot
+            // meanwhile, in place or as a new file under the name.
+            const file_access::SaveTurn turn = file_access::SaveTurn::Take(path_);
+            const file_access::FileStatus held = file.Status();
+            const file_access::FileStatus named = file_access::Status(path_);
+            Head again{};
+            const std::size_t gotAgain = file.ReadAt(0, again);
+            const RegionBytes regionsAgain = containers::ReadZsnesRegions(file);
+            const FileStamp last{held.size, held.modifiedNs,
+                                 ZsnesCrc(std::span(again).first(gotAgain), regionsAgain)};
+            if (named.size != held.size || named.modifiedNs != held.modifiedNs || last != now) {
+                continue;  // another version: asked about from the top
+            }
+            // The money through a handle of its own, opened before a byte is
+            // written, so that a file put in place meanwhile gets nothing.
+            File money = File::Open(path_, File::Mode::Update);
+            if (money.StatusAtOpen().size != held.size ||
+                money.StatusAtOpen().modifiedNs != held.modifiedNs) {
+                continue;
+            }
+            touched_ = true;
+            containers::WriteZsnesNamesAndRecords(file, regions);
+            money.WriteAt(kMoneyOffset, regions[static_cast<std::size_t>(Region::Money)]);
+            file.Flush();
+            money.Flush();
+            after = money.Status();
+            money.Close();
+            file.Close();
+        }
 
         stamp_ = {after.size, after.modifiedNs, ZsnesCrc(std::span(head).first(got), regions)};
         image_ = ImageFromRegions(regions);
@@ -320,57 +383,93 @@ OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& qu
 }
 
 OpenFile::Result OpenFile::ReplaceWhole(
+    const Target& target,
     const std::function<void(std::vector<std::uint8_t>& onDisk, const FileStamp& now)>& check,
-    const std::function<std::vector<std::uint8_t>()>& content, const SaveQuestions& questions,
-    SaveOutcome& outcome, file_access::FileStatus& written) {
+    const std::function<std::vector<std::uint8_t>()>& content, const File* permissionsOf,
+    const SaveQuestions& questions, SaveOutcome& outcome, file_access::FileStatus& written) {
     // A state reached through a symbolic link is replaced where it lives;
     // the link stays a link.
-    const std::filesystem::path target = file_access::FinalPath(path_);
-    std::optional<File> replacement;
-    std::filesystem::path temporary;
-    // The new file goes on every way out but the one that renames it.
-    struct Discard {
-        std::filesystem::path& path;
-        ~Discard() {
-            if (!path.empty()) {
-                file_access::RemoveQuietly(path);
-            }
-        }
-    } discard{temporary};
-
+    const std::filesystem::path final = file_access::FinalPath(target.path);
+    if (final != path_ && target.path != path_) {
+        file_access::RemoveLeftTemporaries(final);
+    }
+    bool probed = false;
     for (;;) {
-        // Opening it for writing proves it is there, a file, and one this
-        // user may change, and gives the permissions the new content keeps.
-        File original = File::Open(target, File::Mode::Update);
-        if (!replacement) {
-            // Before any question: a folder that takes no new file cannot
-            // have the state replaced, whatever the player answers.
-            replacement = file_access::CreateTemporaryBeside(target);
-            temporary = replacement->path();
+        std::optional<File> original;
+        std::vector<std::uint8_t> bytes;
+        std::optional<FileStamp> now;  // none: nothing stands there
+        if (!target.mayBeMissing ||
+            file_access::Status(final).type != file_access::FileType::Missing) {
+            // Opening it for writing proves it is there, a file, and one this
+            // user may change, and gives the permissions the new content keeps.
+            original = File::Open(final, File::Mode::Update);
+            bytes = ReadRest(*original, {});
+            now = StampOf(bytes, original->StatusAtOpen());
         }
-        const file_access::FileStatus status = original.StatusAtOpen();
-        std::vector<std::uint8_t> bytes = ReadRest(original, {});
-        const FileStamp now = StampOf(bytes, status);
-        check(bytes, now);
-        switch (Prepare(
-            now, [&] { return std::span<const std::uint8_t>(bytes); }, original, questions,
-            outcome)) {
-            case Check::Declined:
-                return Result::Declined;
-            case Check::Again:
-                continue;
-            case Check::GoOn:
-                break;
+        if (!probed) {
+            // Before any question: a folder that takes no new file cannot have
+            // the state replaced, whatever the player answers. Nothing of it
+            // stays there while the player thinks.
+            std::filesystem::path name;
+            {
+                const File probe = file_access::CreateTemporaryBeside(final);
+                name = probe.path();
+            }
+            file_access::RemoveQuietly(name);
+            probed = true;
+        }
+        if (original) {
+            check(bytes, *now);
+            switch (Prepare(
+                target, *now, [&] { return std::span<const std::uint8_t>(bytes); }, *original,
+                questions, outcome)) {
+                case Check::Declined:
+                    return Result::Declined;
+                case Check::Again:
+                    continue;
+                case Check::GoOn:
+                    break;
+            }
         }
         bytes = {};
         const std::vector<std::uint8_t> replacing = content();
-        replacement->WriteAt(0, replacing);
-        replacement->CopyPermissionsFrom(original);
-        replacement->Flush();
-        written = replacement->Status();
-        original.Close();
-        file_access::CommitTemporary(*replacement, target);
-        temporary.clear();
+        File replacement = file_access::CreateTemporaryBeside(final);
+        // The new file goes on every way out but the one that renames it.
+        struct Discard {
+            std::filesystem::path path;
+            ~Discard() {
+                if (!path.empty()) {
+                    file_access::RemoveQuietly(path);
+                }
+            }
+        } discard{replacement.path()};
+        replacement.WriteAt(0, replacing);
+        if (original) {
+            replacement.CopyPermissionsFrom(*original);
+        } else if (permissionsOf != nullptr) {
+            replacement.CopyPermissionsFrom(*permissionsOf);
+        }
+        replacement.Flush();
+        written = replacement.Status();
+        if (original) {
+            original->Close();
+        }
+        // The last look, in this save's turn: another editor's save of it
+        // waits meanwhile, and a version written since the look above (by
+        // the emulator, or by an editor before its turn) is asked about and
+        // kept from the top, never replaced unseen.
+        const file_access::SaveTurn turn = file_access::SaveTurn::Take(final);
+        if (!StillHolds(final, now)) {
+            continue;
+        }
+        touched_ = true;
+        if (now) {
+            file_access::CommitTemporary(replacement, final);
+        } else if (!file_access::CommitTemporaryAsNew(replacement, final)) {
+            touched_ = false;  // a file took the name first: looked at from the top
+            continue;
+        }
+        discard.path.clear();
         return Result::Saved;
     }
 }
@@ -397,6 +496,7 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
     const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
     file_access::FileStatus written;
     const Result result = ReplaceWhole(
+        Own(),
         [&](std::vector<std::uint8_t>& bytes, const FileStamp& now) {
             onDisk.reset();
             if (now != stamp_ || !opened_) {
@@ -409,7 +509,7 @@ OpenFile::Result OpenFile::SaveWhole(const Edits& edits, const SaveQuestions& qu
             rebuilt = containers::Rewrap(*patched);
             return rebuilt;
         },
-        questions, outcome, written);
+        nullptr, questions, outcome, written);
     if (result != Result::Saved) {
         return result;
     }
@@ -424,10 +524,10 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
                               const SaveQuestions& questions) {
     return Transaction([&](SaveOutcome& outcome) {
         // Only a version the editor reads becomes the state: what it holds
-        // is known before the state is touched.
-        File source = File::Open(version, File::Mode::Read);
+        // is known before the state is touched. A link is no copy the editor
+        // kept, so it is not followed.
+        File source = File::Open(version, File::Mode::ReadNoLink);
         const std::vector<std::uint8_t> bytes = ReadRest(source, {});
-        source.Close();
         const std::size_t head = std::min<std::size_t>(bytes.size(), containers::kZsnesHeaderSize);
         const Detection found = containers::Recognise(std::span(bytes).first(head), bytes.size());
         if (found.kind == Kind::Refused) {
@@ -439,11 +539,11 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
         }
 
         file_access::FileStatus written;
-        // A restore is a leap: even a version this run wrote is kept.
-        keepEveryVersion_ = true;
-        const Result result = ReplaceWhole([](std::vector<std::uint8_t>&, const FileStamp&) {},
-                                           [&] { return bytes; }, questions, outcome, written);
-        keepEveryVersion_ = false;
+        // A restore is a leap: even a version this run wrote is kept, and a
+        // state that is gone is made again.
+        const Result result = ReplaceWhole(
+            {path_, stamp_, true, true}, [](std::vector<std::uint8_t>&, const FileStamp&) {},
+            [&] { return bytes; }, &source, questions, outcome, written);
         if (result != Result::Saved) {
             return result;
         }
@@ -458,6 +558,77 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
             opened_ = std::move(opened);
         }
         stamp_ = StampOf(bytes, written);
+        return Result::Saved;
+    });
+}
+
+SaveOutcome OpenFile::SaveAs(const std::filesystem::path& target, const Edits& edits,
+                             const SaveQuestions& questions) {
+    if (target.lexically_normal() == path_.lexically_normal()) {
+        return Save(edits, questions);
+    }
+    if (std::optional<SaveOutcome> refused = MoneyThatDoesNotFit(edits, target)) {
+        return *refused;
+    }
+    return Transaction([&](SaveOutcome& outcome) {
+        const RegionBytes regions = RegionsFromImage(edits.image, edits.money);
+        std::vector<std::uint8_t> content;
+        std::optional<containers::Unwrapped> patched;
+        // The state's own file gives a new file its permissions (and a
+        // ZSNES state everything outside the regions).
+        std::optional<File> source;
+        if (zsnes_) {
+            for (;;) {
+                File file = File::Open(path_, File::Mode::Read);
+                content = ReadRest(file, {});
+                const FileStamp now = StampOf(content, file.StatusAtOpen());
+                if (now != stamp_ && acceptedChange_ != now) {
+                    file.Close();
+                    if (!Ask(questions.overwriteChanged)) {
+                        return Result::Declined;
+                    }
+                    acceptedChange_ = now;
+                    continue;
+                }
+                const std::size_t head =
+                    std::min<std::size_t>(content.size(), containers::kZsnesHeaderSize);
+                const Detection found =
+                    containers::Recognise(std::span(content).first(head), content.size());
+                if (found.kind != Kind::Zsnes) {
+                    throw UnsupportedStateError(path_, found.kind == Kind::Refused
+                                                           ? found.refusal
+                                                           : "it is no longer a ZSNES state");
+                }
+                containers::WriteRegions(content, kZsnesWramOffset, regions);
+                source = std::move(file);
+                break;
+            }
+        } else {
+            patched = *opened_;
+            containers::WriteRegions(patched->plain, patched->wramOffset, regions);
+            content = containers::Rewrap(*patched);
+            try {
+                source = File::Open(path_, File::Mode::Read);
+            } catch (const StateFileError&) {
+                // Gone: the new file keeps the permissions of a new file.
+            }
+        }
+        file_access::FileStatus written;
+        // A file the player picked is written over without a question, but
+        // what stood there is kept; a new name is made.
+        const Result result = ReplaceWhole(
+            {target, std::nullopt, true, true}, [](std::vector<std::uint8_t>&, const FileStamp&) {},
+            [&] { return content; }, source ? &*source : nullptr, questions, outcome, written);
+        if (result != Result::Saved) {
+            return result;
+        }
+        path_ = target;
+        stamp_ = StampOf(content, written);
+        image_ = ImageFromRegions(regions);
+        if (patched) {
+            kind_ = patched->kind;
+            opened_ = std::move(patched);
+        }
         return Result::Saved;
     });
 }

@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/containers/container.h"
@@ -116,15 +117,31 @@ public:
     // ZSNES state's regions in place and any other state whole through a new
     // file renamed over it; takes the new stamp from the bytes written. After
     // any question the file is read again, and a version that appeared while
-    // it was open is asked about (and copied) in its turn.
+    // it was open is asked about (and copied) in its turn. Just before the
+    // state is written or replaced, in its turn among other editors' saves of
+    // it, the file is looked at once more: a version written meanwhile (by
+    // the emulator, by another editor) is asked about and kept like any
+    // other, never replaced unseen.
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     // Makes the content of version (a copy the editor kept, or any state
-    // file it reads) the state, as a save would: the version on disk is
-    // asked about when it changed and kept as a copy first, and the state is
-    // replaced whole through a new file. Afterwards image() and kind() are
-    // the version's. A version the editor cannot read is refused unwritten.
+    // file it reads; never through a symbolic link) the state, as a save
+    // would: the version on disk is asked about when it changed and kept as
+    // a copy first, and the state is replaced whole through a new file. A
+    // state that is no longer there is made again. Afterwards image() and
+    // kind() are the version's. A version the editor cannot read is refused
+    // unwritten.
     SaveOutcome Restore(const std::filesystem::path& version, const SaveQuestions& questions);
+
+    // Writes the state with edits, wrapped as it came, as the file target
+    // (another name the player picked): a version standing there is kept as
+    // that file's copy first ("<target>.bak" when free, else the next
+    // numbered copy), and a missing one is made. A ZSNES state is read whole
+    // from its file for this; overwriteChanged is asked when that file is no
+    // longer the version read or written last. Afterwards this state is
+    // target: the next save writes there.
+    SaveOutcome SaveAs(const std::filesystem::path& target, const Edits& edits,
+                       const SaveQuestions& questions);
 
     // The stamp of the state as last read or written.
     const FileStamp& stamp() const { return stamp_; }
@@ -134,17 +151,38 @@ private:
         : path_(std::move(path)), backedUp_(backedUp) {}
 
     using Result = SaveOutcome::Result;
+
+    // What a transaction replaces, and what it may take for granted there.
+    struct Target {
+        std::filesystem::path path;
+        // The version the editor read or wrote last there: any other is asked
+        // about first. None: whatever stands there is replaced without a
+        // question (a file the player picked to write over), but kept.
+        std::optional<FileStamp> expected;
+        // Keep the version replaced even when this run wrote it (a restore, a
+        // file the player picked).
+        bool keepEvery = false;
+        // A file that is not there is made (a restore, a new name).
+        bool mayBeMissing = false;
+    };
+
     // Runs work as one save: tidies up first, turns a failure into the
-    // outcome, and remembers a state written in this run.
+    // outcome (with whether the state was touched), removes the numbered
+    // copies of a transaction that left the state as it was, and remembers a
+    // state written in this run.
     SaveOutcome Transaction(const std::function<Result(SaveOutcome&)>& work);
     Result SaveZsnes(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
     Result SaveWhole(const Edits& edits, const SaveQuestions& questions, SaveOutcome& outcome);
-    // Replaces the state whole with content(), once check (on the bytes on
-    // disk and their stamp, before any question) and Prepare let it;
-    // written is the new file's status.
+    // Replaces target whole with content(), once check (on the bytes on
+    // disk and their stamp, before any question) and Prepare let it, and the
+    // last look in its turn finds the version they were about; written is
+    // the new file's status. permissionsOf gives the new file's permissions
+    // when nothing stands at target (else the file replaced does).
     Result ReplaceWhole(
+        const Target& target,
         const std::function<void(std::vector<std::uint8_t>& onDisk, const FileStamp& now)>& check,
-        const std::function<std::vector<std::uint8_t>()>& content, const SaveQuestions& questions,
+        const std::function<std::vector<std::uint8_t>()>& content,
+        const file_access::File* permissionsOf, const SaveQuestions& questions,
         SaveOutcome& outcome, file_access::FileStatus& written);
     // The stamp of a state's whole bytes, as this state takes its stamps.
     FileStamp StampOf(std::span<const std::uint8_t> bytes,
@@ -155,13 +193,23 @@ private:
     // Declined: the player said No; Again: a question was asked, so the file
     // must be read again before anything is written.
     enum class Check { GoOn, Declined, Again };
-    // Keeps bytes, the version on disk, as a copy (see Prepare): true with
-    // its name in copy, false when every numbered copy is taken. On a
-    // failure, copy is the name it was to take.
-    bool KeepCopy(std::span<const std::uint8_t> bytes, const file_access::File& source,
-                  bool readByUs, std::filesystem::path& copy);
-    Check Prepare(const FileStamp& now, const std::function<std::span<const std::uint8_t>()>& whole,
+    // Keeps bytes, the version on disk at target, as a copy (see Prepare):
+    // true with its name in copy, false when every numbered copy is taken. On
+    // a failure, copy is the name it was to take.
+    bool KeepCopy(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                  const file_access::File& source, bool readByUs, std::filesystem::path& copy);
+    Check Prepare(const Target& target, const FileStamp& now,
+                  const std::function<std::span<const std::uint8_t>()>& whole,
                   file_access::File& source, const SaveQuestions& questions, SaveOutcome& outcome);
+    // The state itself, as a save replaces it.
+    Target Own() const { return {path_, stamp_, false, false}; }
+    // The last look: whether the file at target still holds version (nothing
+    // stands there, for none).
+    bool StillHolds(const std::filesystem::path& target,
+                    const std::optional<FileStamp>& version) const;
+    // Removes the numbered copies this transaction made of a version that is
+    // still the one at their target.
+    void ForgetDuplicateCopies(SaveOutcome& outcome) noexcept;
 
     std::filesystem::path path_;
     BackedUpFiles& backedUp_;
@@ -176,8 +224,16 @@ private:
     // and the one the player agreed to replace without its copy.
     std::optional<FileStamp> acceptedChange_;
     std::optional<FileStamp> copyWaived_;
-    // Within a restore: the version replaced is kept even when this run wrote it.
-    bool keepEveryVersion_ = false;
+    // Within one save: whether a byte of the state has been written (or its
+    // replacement begun), and the numbered copies made, with the version each
+    // holds.
+    bool touched_ = false;
+    struct MadeCopy {
+        std::filesystem::path copy;
+        std::filesystem::path of;
+        FileStamp version;
+    };
+    std::vector<MadeCopy> copies_;
 };
 
 }  // namespace tessaril

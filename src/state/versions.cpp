@@ -1,15 +1,13 @@
 #include "state/versions.h"
 
-#include "state/containers/recognise.h"
+#include <algorithm>
+
 #include "state/edit_document.h"
 #include "state/file_safety.h"
 #include "state/open_state.h"
 
 namespace tessaril {
 namespace {
-
-// Named one by one up to this many; a whole other party is summed up.
-constexpr std::size_t kNamedDifferences = 4;
 
 KeptVersion Read(KeptVersion::Kind kind, const std::filesystem::path& path,
                  const file_access::FileStatus& status) {
@@ -19,7 +17,9 @@ KeptVersion Read(KeptVersion::Kind kind, const std::filesystem::path& path,
     version.modifiedNs = status.modifiedNs;
     try {
         BackedUpFiles none;
-        version.image = OpenFile::Load(path, none)->image();
+        const std::unique_ptr<OpenFile> opened = OpenFile::Load(path, none);
+        version.image = opened->image();
+        version.stateKind = opened->kind();
     } catch (const StateFileError& error) {
         version.problem = error.reason();
     }
@@ -31,6 +31,11 @@ KeptVersion Read(KeptVersion::Kind kind, const std::filesystem::path& path,
 std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
     std::vector<KeptVersion> versions;
     const auto add = [&](KeptVersion::Kind kind, const std::filesystem::path& path) {
+        // The state may be reached through a link; a copy the editor made
+        // never is one.
+        if (kind != KeptVersion::Kind::State && file_access::IsLink(path)) {
+            return;
+        }
         try {
             const file_access::FileStatus status = file_access::Status(path);
             if (status.type == file_access::FileType::Regular) {
@@ -47,41 +52,36 @@ std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
         copy += std::to_string(number);
         add(KeptVersion::Kind::Replaced, copy);
     }
+    // A copy takes the first free number, so numbers do not tell which is
+    // newer; the time its version was written does. The stable sort keeps
+    // number order between copies written at the same time.
+    const bool stateListed = !versions.empty() && versions.front().kind == KeptVersion::Kind::State;
+    std::stable_sort(
+        versions.begin() + (stateListed ? 1 : 0), versions.end(),
+        [](const KeptVersion& a, const KeptVersion& b) { return a.modifiedNs > b.modifiedNs; });
     return versions;
 }
 
-std::string PartyDifferences(const StateImage& from, std::uint32_t fromMoney, const StateImage& to,
-                             std::uint32_t toMoney) {
-    std::vector<std::string> differences;
+std::vector<PartyDifference> PartyDifferences(const StateImage& from, std::uint32_t fromMoney,
+                                              const StateImage& to, std::uint32_t toMoney) {
+    std::vector<PartyDifference> differences;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         for (const FieldRule& rule : kFieldRules) {
             if (rule.kind == RuleKind::Money) {
                 continue;
             }
-            const std::string before = ShownValue(from, slot, rule);
-            const std::string after = ShownValue(to, slot, rule);
+            std::string before = ShownValue(from, slot, rule);
+            std::string after = ShownValue(to, slot, rule);
             if (before != after) {
-                const auto shown = [](const std::string& value) {
-                    return value.empty() ? std::string("none") : value;
-                };
-                differences.push_back("Player #" + std::to_string(slot + 1) + " " +
-                                      std::string(rule.accessibleName) + " " + shown(before) +
-                                      " \u2192 " + shown(after));
+                differences.push_back({slot, &rule, std::move(before), std::move(after)});
             }
         }
     }
     if (fromMoney != toMoney) {
-        differences.push_back("money " + containers::GroupedNumber(fromMoney) + " \u2192 " +
-                              containers::GroupedNumber(toMoney));
+        differences.push_back(
+            {0, RuleOf("txtLuc"), std::to_string(fromMoney), std::to_string(toMoney)});
     }
-    std::string text;
-    for (std::size_t i = 0; i < differences.size() && i < kNamedDifferences; ++i) {
-        text += (i == 0 ? "" : "; ") + differences[i];
-    }
-    if (differences.size() > kNamedDifferences) {
-        text += "; and " + std::to_string(differences.size() - kNamedDifferences) + " more";
-    }
-    return text;
+    return differences;
 }
 
 }  // namespace tessaril

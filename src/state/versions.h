@@ -1,15 +1,16 @@
 // The versions of a state the editor keeps: the state itself and the copies
 // its saves made beside it ("<state>.bak", "<state>.bak2" … ".bak99"), each
-// read as a state, and what differs between two parties as a player reads
-// it.
+// read as a state, and what differs between two parties, field by field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "state/field_rules.h"
 #include "state/state_image.h"
 
 namespace tessaril {
@@ -22,22 +23,36 @@ struct KeptVersion {
     };
     Kind kind = Kind::State;
     std::filesystem::path path;
-    std::int64_t modifiedNs = 0;  // when it was written
-    // The party it holds, when it is a state the editor reads; else why not
-    // (the finding, or the system's reason).
+    // When that version was written (a copy keeps the time of the version
+    // it holds).
+    std::int64_t modifiedNs = 0;
+    // The party it holds and what kind of state it is ("ZSNES state
+    // (V143)"), when it is a state the editor reads; else why not (the
+    // finding, or the system's reason).
     std::optional<StateImage> image;
+    std::string stateKind;
     std::string problem;
 };
 
-// The state first, then its .bak and numbered copies that exist, in number
-// order. Looks at a fixed set of names, never through the whole folder.
+// The state first, then its .bak and numbered copies that exist, the one
+// written last first. Looks at a fixed set of names, never through the
+// whole folder; a symbolic link at a copy's name is no copy the editor kept
+// and is left out.
 std::vector<KeptVersion> ListVersions(const std::filesystem::path& state);
 
-// What differs in the party from from to to, as the window shows the
-// values: "Player #1 Level 12 → 42; money 1,200 → 5,000". At most a few
-// differences are named, the rest counted ("…; and 9 more"); empty when the
-// parties are the same.
-std::string PartyDifferences(const StateImage& from, std::uint32_t fromMoney, const StateImage& to,
-                             std::uint32_t toMoney);
+// One field whose value differs between two parties, as its box shows the
+// values: a name in Latin-1, one byte per character; a class byte with no
+// entry as "".
+struct PartyDifference {
+    std::size_t slot = 0;             // 0..2; any for the money
+    const FieldRule* rule = nullptr;  // the field's box (txtLuc for the money)
+    std::string before;
+    std::string after;
+};
+
+// Every field that differs in the party from from to to, player by player
+// in showing order, the money last; none when the parties are the same.
+std::vector<PartyDifference> PartyDifferences(const StateImage& from, std::uint32_t fromMoney,
+                                              const StateImage& to, std::uint32_t toMoney);
 
 }  // namespace tessaril

@@ -156,6 +156,11 @@ void FrmEditor::buildMenus() {
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
 
+    saveAsAction_ = file->addAction(tr("Save &As\u2026"), this, &FrmEditor::fileSaveAs);
+    saveAsAction_->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAsAction_->setEnabled(false);
+
     versionsAction_ = file->addAction(tr("&Versions\u2026"), this, &FrmEditor::fileVersions);
     versionsAction_->setObjectName(QStringLiteral("mnuFileVersions"));
     versionsAction_->setEnabled(false);
@@ -305,6 +310,7 @@ void FrmEditor::bindFields() {
             classList_->setAccessibleName(accessible);
             connect(classList_, &QComboBox::currentIndexChanged, this,
                     [this, &rule] { typed(rule); });
+            classList_->installEventFilter(this);
             continue;
         }
         QLineEdit* edit = box(rule.control);
@@ -334,6 +340,20 @@ bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
+    if (event->type() == QEvent::KeyPress &&
+        (qobject_cast<QLineEdit*>(watched) != nullptr || watched == classList_ ||
+         watched == tabs_->tabBar())) {
+        // The keys of an Undo or Redo with nothing to do reach the field: the
+        // player is told so, and a box's own undo never runs.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : {undoAction_, redoAction_}) {
+            if (action->shortcuts().contains(pressed)) {
+                changeBack(action == undoAction_);
+                return true;
+            }
+        }
+    }
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && watched == tabs_->tabBar()) {
@@ -353,10 +373,17 @@ FieldBox* FrmEditor::box(std::string_view control) const {
 }
 
 void FrmEditor::typed(const FieldRule& rule) {
-    if (filling_ || !saveAction_->isEnabled()) {
+    if (filling_ || !state_) {
         return;  // the window's own setting of a box, or no state to edit yet
     }
     const std::size_t slot = currentSlot_ - 1;
+    if (!editable()) {
+        // Only the class list can still change (the boxes are read-only):
+        // back to what the party holds, which is about to be replaced.
+        showField(rule, ShownValue(document_.image(), slot, rule));
+        announcer_->announce(tr("The party cannot be changed until the work under way has ended."));
+        return;
+    }
     if (rule.kind == RuleKind::Class) {
         document_.ChooseClass(slot, classList_->currentIndex());
         // A closed drop-down list that changes under the arrow keys is not
@@ -396,16 +423,45 @@ void FrmEditor::showUnsaved() {
 }
 
 void FrmEditor::showHistory() {
-    undoAction_->setEnabled(document_.canUndo());
-    redoAction_->setEnabled(document_.canRedo());
+    undoAction_->setEnabled(editable() && document_.canUndo());
+    redoAction_->setEnabled(editable() && document_.canRedo());
+}
+
+bool FrmEditor::editable() const {
+    return state_ != nullptr && doing_ != Work::Restoring && doing_ != Work::Connecting &&
+           !whenDone_;
+}
+
+void FrmEditor::showEditable() {
+    const bool open = editable();
+    for (FieldBox* box : std::as_const(boxes_)) {
+        box->setReadOnly(!open);
+    }
+    showHistory();
+}
+
+void FrmEditor::showOpenState() {
+    if (!state_) {
+        return;
+    }
+    QString kind = QString::fromStdString(state_->kind());
+    if (gameSilent_) {
+        kind += tr(" (not answering)");
+    }
+    status_->showState(kind, state_->file());
 }
 
 void FrmEditor::changeBack(bool undo) {
-    if (!saveAction_->isEnabled()) {
+    if (!state_) {
+        return;
+    }
+    if (!editable()) {
+        announcer_->announce(tr("The party cannot be changed until the work under way has ended."));
         return;
     }
     const std::optional<ChangedBack> changed = undo ? document_.Undo() : document_.Redo();
     if (!changed) {
+        announcer_->announce(undo ? tr("Nothing to undo.") : tr("Nothing to redo."));
         return;
     }
     // The field it changed is shown: its player, then the field itself.
@@ -417,12 +473,12 @@ void FrmEditor::changeBack(bool undo) {
     QWidget* control = changed->rule->kind == RuleKind::Class ? static_cast<QWidget*>(classList_)
                                                               : box(changed->rule->control);
     control->setFocus(Qt::OtherFocusReason);
-    announcer_->announce(QString::fromStdString(changed->announcement));
+    announcer_->announce(ChangedBackText(*changed));
     showUnsaved();
 }
 
 void FrmEditor::ShowSelectedCharacter() {
-    if (!saveAction_->isEnabled()) {
+    if (!state_) {
         return;
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
@@ -439,18 +495,36 @@ bool FrmEditor::loadFile(const QString& path) {
     return loadFile(PathFromQt(path));
 }
 
+void FrmEditor::sayBusy(const QString& whatWaits) {
+    QString note;
+    switch (doing_) {
+        case Work::Connecting:
+            note = tr("The editor is still reading the game: %1").arg(whatWaits);
+            break;
+        case Work::Restoring:
+            note = tr("A version is being restored: %1").arg(whatWaits);
+            break;
+        case Work::Saving:
+        case Work::None:
+            note = tr("A save is already under way: %1").arg(whatWaits);
+            break;
+    }
+    status_->showNote(note);
+    announcer_->announce(status_->accessibleName());
+}
+
 bool FrmEditor::loadFile(const std::filesystem::path& path) {
     if (busy()) {
-        // Opened once the save has ended: the edits it writes are not lost.
+        // Opened once the work has ended: the edits a save writes are not
+        // lost, and nothing typed meanwhile is, as the boxes take none.
         whenDoneName_ = DisplayName(path);
         whenDone_ = [this, path] { loadFile(path); };
-        status_->showNote(
-            connecting_ ? tr("%1 opens once the editor has read the game.").arg(whenDoneName_)
-                        : tr("%1 opens when the save under way has ended.").arg(whenDoneName_));
-        announcer_->announce(status_->accessibleName());
+        showEditable();
+        sayBusy(tr("%1 opens once it has ended; until then the party cannot be changed.")
+                    .arg(whenDoneName_));
         return false;
     }
-    std::unique_ptr<OpenState> opened;
+    std::unique_ptr<OpenFile> opened;
     std::optional<Failure> failure;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -466,27 +540,32 @@ bool FrmEditor::loadFile(const std::filesystem::path& path) {
         return false;
     }
     currentFile_ = path;
-    adopt(std::move(opened));
+    OpenFile* file = opened.get();
+    adopt(std::move(opened), file);
     RememberFolder(path);
     return true;
 }
 
-void FrmEditor::adopt(std::unique_ptr<OpenState> state) {
+void FrmEditor::adopt(std::unique_ptr<OpenState> state, OpenFile* file) {
     state_ = std::move(state);
+    file_ = file;
+    gameSilent_ = false;
     document_.Reset(state_->image());
     {
         const QuietFields quiet(panel_);
         showField(*RuleOf("txtLuc"), document_.moneyText());
         panel_->setEnabled(true);
         saveAction_->setEnabled(true);
-        versionsAction_->setEnabled(!state_->file().empty());
+        saveAsAction_->setEnabled(file_ != nullptr);
+        versionsAction_->setEnabled(file_ != nullptr);
         ShowSelectedCharacter();
     }
     showUnsaved();
+    showEditable();
+    showOpenState();
     const QString kind = QString::fromStdString(state_->kind());
-    status_->showState(kind, state_->file());
     const QString player = tabs_->tabText(tabs_->currentIndex());
-    announcer_->announce(state_->file().empty()
+    announcer_->announce(file_ == nullptr
                              ? ConnectedMessage(kind, player)
                              : OpenedMessage(DisplayName(state_->file()), kind, player));
 }
@@ -512,29 +591,50 @@ bool FrmEditor::busy() const {
 }
 
 void FrmEditor::fileSave() {
-    if (!saveAction_->isEnabled() || !state_) {
+    if (!state_) {
         return;
     }
     if (busy()) {
-        status_->showNote(connecting_
-                              ? tr("The editor is still reading the game: save once it has.")
-                              : tr("A save is already under way: save again once it has ended."));
-        announcer_->announce(status_->accessibleName());
+        sayBusy(tr("save again once it has ended."));
         return;
     }
+    startSave(std::nullopt);
+}
+
+void FrmEditor::fileSaveAs() {
+    if (file_ == nullptr) {
+        return;
+    }
+    if (busy()) {
+        sayBusy(tr("save again once it has ended."));
+        return;
+    }
+    const QString picked = prompts_->pickSaveFile(this, QtFromPath(file_->file()));
+    if (picked.isEmpty()) {
+        return;
+    }
+    startSave(PathFromQt(picked));
+}
+
+void FrmEditor::startSave(std::optional<std::filesystem::path> target) {
     // The edits as they are now; what the player types meanwhile stays for
     // the next save.
     auto snapshot = std::make_shared<const EditDocument::Snapshot>(document_.TakeSnapshot());
     OpenState* state = state_.get();
-    const SaveQuestions asked = questions();
+    OpenFile* file = file_;
+    const SaveQuestions asked = questions(target.has_value());
+    doing_ = Work::Saving;
+    showUnsaved();
     BusyPointer::Set(true);
-    work_->start([this, state, snapshot, asked]() -> std::function<void()> {
+    work_->start([this, state, file, target, snapshot, asked]() -> std::function<void()> {
         SaveOutcome outcome;
         try {
-            outcome = state->Save(snapshot->edits, asked);
+            outcome = target && file != nullptr ? file->SaveAs(*target, snapshot->edits, asked)
+                                                : state->Save(snapshot->edits, asked);
         } catch (const std::exception& error) {
             outcome.result = SaveOutcome::Result::Failed;
             outcome.failure = {Failure::Kind::Other, {}, state->file(), error.what(), {}};
+            outcome.failure.written = Failure::Written::Unknown;
         }
         return [this, snapshot, outcome] { saveEnded(*snapshot, outcome); };
     });
@@ -542,20 +642,34 @@ void FrmEditor::fileSave() {
 
 void FrmEditor::saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome) {
     BusyPointer::Set(false);
-    const QString kind = QString::fromStdString(state_->kind());
-    status_->showState(kind, state_->file());
+    doing_ = Work::None;
+    if (file_ != nullptr) {
+        currentFile_ = file_->file();  // another name after Save As
+    }
+    const bool everythingWritten = outcome.result == SaveOutcome::Result::Failed &&
+                                   outcome.failure.kind == Failure::Kind::Game &&
+                                   outcome.failure.written == Failure::Written::Everything;
+    if (outcome.saved() || everythingWritten) {
+        // What the state now holds: what was written, or the game read back.
+        document_.Saved(snapshot, state_->image());
+        if (box("txtLuc")->text().toStdString() != document_.moneyText()) {
+            showField(*RuleOf("txtLuc"), document_.moneyText());
+        }
+    } else {
+        document_.NotSaved(snapshot, outcome.result == SaveOutcome::Result::Failed
+                                         ? outcome.failure.written
+                                         : Failure::Written::Nothing);
+    }
+    gameSilent_ = outcome.result == SaveOutcome::Result::Failed && outcome.failure.silent;
+    showUnsaved();
+    showOpenState();
     switch (outcome.result) {
         case SaveOutcome::Result::Saved:
-            document_.Saved(snapshot);
-            if (box("txtLuc")->text().toStdString() != document_.moneyText()) {
-                showField(*RuleOf("txtLuc"), document_.moneyText());
-            }
-            showUnsaved();
             status_->showSaved(outcome.backups);
             // A status bar is not read out by itself: tell screen readers.
             announcer_->announce(status_->accessibleName());
-            if (!state_->file().empty()) {
-                RememberFolder(state_->file());
+            if (file_ != nullptr) {
+                RememberFolder(file_->file());
             }
             break;
         case SaveOutcome::Result::Declined:
@@ -566,6 +680,18 @@ void FrmEditor::saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutc
                 message +=
                     QStringLiteral("\n\n") +
                     tr("%1 was not opened, so that your edits stay here.").arg(whenDoneName_);
+            }
+            if (file_ != nullptr && outcome.failure.kind == Failure::Kind::File) {
+                // A folder that takes no new file, a disk that is full: the
+                // edits can still go elsewhere.
+                afterWork(true);
+                if (prompts_->offer(this,
+                                    message + QStringLiteral("\n\n") +
+                                        tr("Save the edited state under another name?"),
+                                    tr("Save &As\u2026"))) {
+                    fileSaveAs();
+                }
+                return;
             }
             prompts_->showError(this, message);
             break;
@@ -578,6 +704,7 @@ void FrmEditor::afterWork(bool failed) {
     std::function<void()> next = std::exchange(whenDone_, nullptr);
     whenDoneName_.clear();
     const bool close = std::exchange(closeWhenDone_, false);
+    showEditable();
     if (!failed) {
         if (close) {
             this->close();
@@ -588,72 +715,99 @@ void FrmEditor::afterWork(bool failed) {
     emit workEnded();
 }
 
-SaveQuestions FrmEditor::questions() {
-    // Asked here, on the window's thread, while the save waits on its own;
+bool FrmEditor::askFromWork(std::function<QString()> text, QString yes) {
+    // Asked here, on the window's thread, while the work waits on its own;
     // a question is no busy time, so the pointer is the usual one.
-    const auto ask = [this](std::function<QString()> text, QString yes) {
-        return work_->ask([this, text = std::move(text), yes = std::move(yes)] {
-            BusyPointer::Set(false);
-            const bool answer = prompts_->confirm(this, text(), yes);
-            BusyPointer::Set(true);
-            return answer;
-        });
-    };
+    return work_->ask([this, text = std::move(text), yes = std::move(yes)] {
+        BusyPointer::Set(false);
+        QWidget* parent = QApplication::activeModalWidget();
+        const bool answer = prompts_->confirm(parent != nullptr ? parent : this, text(), yes);
+        BusyPointer::Set(true);
+        return answer;
+    });
+}
+
+SaveQuestions FrmEditor::questions(bool saveAs) {
     const std::filesystem::path file = state_->file();
     SaveQuestions questions;
-    questions.overwriteChanged = [ask, file] {
-        return ask([file] { return ChangedOnDiskQuestion(file); }, tr("Save"));
+    questions.overwriteChanged = [this, file, saveAs] {
+        return askFromWork(
+            [file, saveAs] {
+                return saveAs ? SaveAsFromChangedQuestion(file) : ChangedOnDiskQuestion(file);
+            },
+            tr("Save"));
     };
-    questions.saveWithoutBackup = [ask](const std::filesystem::path& backup,
-                                        const Failure& failure) {
-        return ask([backup, failure] { return SaveWithoutBackupQuestion(backup, failure); },
-                   tr("Save"));
+    questions.saveWithoutBackup = [this](const std::filesystem::path& backup,
+                                         const Failure& failure) {
+        return askFromWork([backup, failure] { return SaveWithoutBackupQuestion(backup, failure); },
+                           tr("Save"));
     };
-    questions.overwriteGameChanges = [ask](const std::vector<std::uint32_t>& addresses) {
-        return ask([addresses] { return GameChangedQuestion(addresses); }, tr("Write"));
+    questions.overwriteGameChanges = [this](const std::vector<std::uint32_t>& addresses) {
+        return askFromWork([addresses] { return GameChangedQuestion(addresses); }, tr("Write"));
+    };
+    return questions;
+}
+
+SaveQuestions FrmEditor::restoreQuestions(const std::filesystem::path& version) {
+    const std::filesystem::path file = state_->file();
+    SaveQuestions questions;
+    questions.overwriteChanged = [this, file, version] {
+        return askFromWork([file, version] { return RestoreOverChangedQuestion(file, version); },
+                           tr("Restore"));
+    };
+    questions.saveWithoutBackup = [this, file, version](const std::filesystem::path& copy,
+                                                        const Failure& failure) {
+        return askFromWork(
+            [file, version, copy, failure] {
+                return RestoreWithoutCopyQuestion(file, version, copy, failure);
+            },
+            tr("Restore without a copy"));
     };
     return questions;
 }
 
 void FrmEditor::fileVersions() {
-    if (!state_ || state_->file().empty()) {
+    if (file_ == nullptr) {
         return;
     }
     if (busy()) {
-        status_->showNote(
-            tr("A save is already under way: look at the versions once it has "
-               "ended."));
-        announcer_->announce(status_->accessibleName());
+        sayBusy(tr("look at the versions once it has ended."));
         return;
     }
-    VersionsRequest request{state_->file(), ListVersions(state_->file()), document_.image(),
-                            document_.money()};
+    const std::filesystem::path state = file_->file();
+    VersionsRequest request{state, ListVersions(state), document_.image(), document_.money(), {}};
+    request.confirmRestore = [this, state](const KeptVersion& version) {
+        QString question;
+        if (file_access::Status(state).type == file_access::FileType::Missing) {
+            question = tr("%1 is no longer on disk. Make %2 the state %1 again?")
+                           .arg(DisplayName(state), DisplayName(version.path));
+        } else {
+            question = tr("Make %1 the state %2? The state as it is now is kept as a copy.")
+                           .arg(DisplayName(version.path), DisplayName(state));
+        }
+        if (document_.unsaved()) {
+            question += QLatin1Char(' ') + tr("Your unsaved edits are given up.");
+        }
+        QWidget* parent = QApplication::activeModalWidget();
+        return prompts_->confirm(parent != nullptr ? parent : this, question, tr("Restore"));
+    };
     const std::optional<std::filesystem::path> chosen = prompts_->pickVersion(this, request);
-    if (!chosen) {
+    if (!chosen || busy()) {
         return;
     }
-    QString question = tr("Make %1 the state %2? The state as it is now is kept as a copy.")
-                           .arg(DisplayName(*chosen), DisplayName(state_->file()));
-    if (document_.unsaved()) {
-        question += QLatin1Char(' ') + tr("Your unsaved edits are given up.");
-    }
-    if (!prompts_->confirm(this, question, tr("Restore"))) {
-        return;
-    }
-    auto* state = dynamic_cast<OpenFile*>(state_.get());
-    if (state == nullptr) {
-        return;
-    }
-    const SaveQuestions asked = questions();
+    OpenFile* file = file_;
+    const SaveQuestions asked = restoreQuestions(*chosen);
     const std::filesystem::path version = *chosen;
+    doing_ = Work::Restoring;
+    showEditable();
     BusyPointer::Set(true);
-    work_->start([this, state, version, asked]() -> std::function<void()> {
+    work_->start([this, file, version, asked]() -> std::function<void()> {
         SaveOutcome outcome;
         try {
-            outcome = state->Restore(version, asked);
+            outcome = file->Restore(version, asked);
         } catch (const std::exception& error) {
             outcome.result = SaveOutcome::Result::Failed;
-            outcome.failure = {Failure::Kind::Other, {}, state->file(), error.what(), {}};
+            outcome.failure = {Failure::Kind::Other, {}, file->file(), error.what(), {}};
         }
         return [this, version, outcome] { restoreEnded(version, outcome); };
     });
@@ -661,6 +815,7 @@ void FrmEditor::fileVersions() {
 
 void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOutcome& outcome) {
     BusyPointer::Set(false);
+    doing_ = Work::None;
     switch (outcome.result) {
         case SaveOutcome::Result::Saved: {
             // The window shows the party restored, as a state newly opened.
@@ -671,7 +826,7 @@ void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOut
                 ShowSelectedCharacter();
             }
             showUnsaved();
-            status_->showState(QString::fromStdString(state_->kind()), state_->file());
+            showOpenState();
             status_->showRestored(version, outcome.backups);
             announcer_->announce(status_->accessibleName());
             break;
@@ -692,6 +847,18 @@ void FrmEditor::fileConnect() {
         return;
     }
     RememberPort(port);
+    // The party read from the game takes the place of the one in the window.
+    if (state_ && document_.unsaved()) {
+        const QString of = file_ != nullptr ? DisplayName(file_->file()) : tr("the game");
+        if (!prompts_->confirm(
+                this,
+                tr("Your unsaved edits of %1 are given up when the party is read from RetroArch. "
+                   "Connect anyway?")
+                    .arg(of),
+                tr("Connect"))) {
+            return;
+        }
+    }
     connectLive(static_cast<std::uint16_t>(port));
 }
 
@@ -699,14 +866,18 @@ void FrmEditor::connectLive(std::uint16_t port) {
     if (busy()) {
         whenDoneName_ = tr("RetroArch");
         whenDone_ = [this, port] { connectLive(port); };
-        status_->showNote(connecting_
-                              ? tr("Connecting to RetroArch again once it has answered.")
-                              : tr("Connecting to RetroArch once the save under way has ended."));
-        announcer_->announce(status_->accessibleName());
+        showEditable();
+        sayBusy(
+            tr("the editor connects to RetroArch once it has ended; until then the party "
+               "cannot be changed."));
         return;
     }
     connecting_ = std::make_unique<live::LiveSession>(port, liveTimeout_);
     live::LiveSession* session = connecting_.get();
+    doing_ = Work::Connecting;
+    showEditable();
+    status_->showNote(tr("Connecting to RetroArch on port %1\u2026").arg(port));
+    announcer_->announce(status_->accessibleName());
     BusyPointer::Set(true);
     work_->start([this, session]() -> std::function<void()> {
         QString reason;
@@ -717,14 +888,17 @@ void FrmEditor::connectLive(std::uint16_t port) {
         }
         return [this, reason] {
             BusyPointer::Set(false);
+            doing_ = Work::None;
             std::unique_ptr<live::LiveSession> connected = std::move(connecting_);
             if (!reason.isEmpty()) {
+                showEditable();
+                showOpenState();
                 prompts_->showError(
                     this, tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
             } else {
                 // Filled as a loaded state fills the window; no file is
                 // written from now on.
-                adopt(std::move(connected));
+                adopt(std::move(connected), nullptr);
             }
             afterWork(false);
         };

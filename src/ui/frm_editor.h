@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "state/edit_document.h"
@@ -61,12 +62,15 @@ public:
     // and nothing changes.
     void connectLive(std::uint16_t port);
     // Whether the open state is the running game rather than a file.
-    bool isLive() const { return state_ != nullptr && state_->file().empty(); }
+    bool isLive() const { return state_ != nullptr && file_ == nullptr; }
     // How long the game is waited for at each step of a connect or a save.
     void setLiveTimeout(std::chrono::milliseconds timeout) { liveTimeout_ = timeout; }
 
-    // Whether a save or a connect runs in the background.
+    // Whether a save, a restore or a connect runs in the background.
     bool busy() const;
+    // Whether the player can change the party now: a state is open and no
+    // restore, connect or file waiting to open is about to replace it.
+    bool editable() const;
 
     // Fills every field from the character of the selected tab; does
     // nothing before a state has been loaded.
@@ -102,9 +106,15 @@ private:
 
     void fileLoad();
     void fileSave();
+    void fileSaveAs();
     void fileConnect();
     void fileVersions();
+    // Runs a save of the edits as they are now (into the open state, or as
+    // the file target); the outcome is shown when it has ended.
+    void startSave(std::optional<std::filesystem::path> target);
     void restoreEnded(const std::filesystem::path& version, const SaveOutcome& outcome);
+    // What the status bar says while work runs and the player asks for more.
+    void sayBusy(const QString& whatWaits);
     void showAbout();
     void selectTabBy(int step);
 
@@ -115,14 +125,24 @@ private:
     FieldBox* box(std::string_view control) const;
 
     // Makes state the one the window edits and shows it.
-    void adopt(std::unique_ptr<OpenState> state);
+    void adopt(std::unique_ptr<OpenState> state, OpenFile* file);
     void showUnsaved();
+    // The boxes take input only while the party can be changed.
+    void showEditable();
+    // What is open, for the status bar ("Live: … (not answering)" once the
+    // game stopped answering).
+    void showOpenState();
     // Edit > Undo and Redo as the history allows.
     void showHistory();
     // Edit > Undo (undo) or Redo: the field changed back is shown and said.
     void changeBack(bool undo);
-    // The questions a save asks from its thread, each asked here.
-    SaveQuestions questions();
+    // The questions a save asks from its thread, each asked here;
+    // saveAs: worded for Save As, whose own file changed.
+    SaveQuestions questions(bool saveAs = false);
+    // The same questions worded for a restore of version.
+    SaveQuestions restoreQuestions(const std::filesystem::path& version);
+    // Asks on the window's thread while the work waits on its own.
+    bool askFromWork(std::function<QString()> text, QString yes);
     void saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome);
     // What the player asked for while a save or connect ran, done once it
     // has ended; dropped, with a word, when a save failed.
@@ -136,6 +156,7 @@ private:
     QComboBox* classList_ = nullptr;
     QHash<QString, FieldBox*> boxes_;
     QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
     QAction* versionsAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
@@ -143,9 +164,16 @@ private:
     Announcer* announcer_ = nullptr;  // what screen readers are told
     BackgroundWork* work_ = nullptr;
 
-    // What the window edits: a state file or the running game.
+    // What the window edits: a state file or the running game; file_ is the
+    // same state when it is a file.
     std::unique_ptr<OpenState> state_;
+    OpenFile* file_ = nullptr;
     std::unique_ptr<live::LiveSession> connecting_;  // while a connect runs
+    // What runs in the background.
+    enum class Work { None, Saving, Restoring, Connecting };
+    Work doing_ = Work::None;
+    // The game stopped answering at the last save.
+    bool gameSilent_ = false;
     EditDocument document_;
     std::uint8_t currentSlot_ = 0;
     std::filesystem::path currentFile_;

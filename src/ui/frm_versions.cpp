@@ -6,24 +6,30 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/messages.h"
 #include "ui/path_text.h"
 
 namespace tessaril::ui {
 namespace {
 
+// Named one by one in a row up to this many; the rest are counted there
+// and every one is listed below the list.
+constexpr qsizetype kNamedInRow = 4;
+
 QString KindText(KeptVersion::Kind kind) {
     switch (kind) {
         case KeptVersion::Kind::State:
-            return QObject::tr("the state");
+            return FrmVersions::tr("the state");
         case KeptVersion::Kind::Original:
-            return QObject::tr("kept before the first save");
+            return FrmVersions::tr("kept before the first save");
         case KeptVersion::Kind::Replaced:
             break;
     }
-    return QObject::tr("a version a save replaced");
+    return FrmVersions::tr("a version a save replaced");
 }
 
 QString WrittenText(std::int64_t modifiedNs) {
@@ -33,21 +39,43 @@ QString WrittenText(std::int64_t modifiedNs) {
 
 }  // namespace
 
+QStringList VersionDifferences(const KeptVersion& version, const StateImage& open,
+                               std::uint32_t openMoney) {
+    QStringList lines;
+    if (version.image) {
+        for (const PartyDifference& difference :
+             PartyDifferences(open, openMoney, *version.image,
+                              static_cast<std::uint32_t>(version.image->Money()))) {
+            lines << DifferenceText(difference);
+        }
+    }
+    return lines;
+}
+
 QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney) {
     const QString dash = QStringLiteral(" \u2014 ");
-    QString row = DisplayName(version.path) + dash + KindText(version.kind) + dash +
-                  QObject::tr("written %1").arg(WrittenText(version.modifiedNs)) + dash;
-    if (!version.image) {
-        return row + QObject::tr("cannot be read: %1").arg(QString::fromStdString(version.problem));
+    QString row = DisplayName(version.path) + dash + KindText(version.kind) + dash;
+    if (!version.stateKind.empty()) {
+        row += QString::fromStdString(version.stateKind) + dash;
     }
-    const std::string differences = PartyDifferences(
-        open, openMoney, *version.image, static_cast<std::uint32_t>(version.image->Money()));
-    return row + (differences.empty() ? QObject::tr("the same party as in the window")
-                                      : QString::fromStdString(differences));
+    row += FrmVersions::tr("written %1").arg(WrittenText(version.modifiedNs)) + dash;
+    if (!version.image) {
+        return row +
+               FrmVersions::tr("cannot be read: %1").arg(QString::fromStdString(version.problem));
+    }
+    const QStringList differences = VersionDifferences(version, open, openMoney);
+    if (differences.isEmpty()) {
+        return row + FrmVersions::tr("the same party as in the window");
+    }
+    row += differences.mid(0, kNamedInRow).join(QStringLiteral("; "));
+    if (differences.size() > kNamedInRow) {
+        row += FrmVersions::tr("; and %1 more").arg(differences.size() - kNamedInRow);
+    }
+    return row;
 }
 
 FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
-    : QDialog(owner), versions_(request.versions) {
+    : QDialog(owner), request_(request) {
     setObjectName(QStringLiteral("frmVersions"));
     setWindowTitle(tr("Versions of %1").arg(DisplayName(request.state)));
 
@@ -60,11 +88,23 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
     list_->setObjectName(QStringLiteral("lstVersions"));
     list_->setAccessibleName(tr("Versions of %1").arg(DisplayName(request.state)));
     label->setBuddy(list_);
-    for (const KeptVersion& version : versions_) {
-        list_->addItem(VersionRow(version, request.open, request.openMoney));
+    // A long row wraps onto more lines rather than being cut at the right.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setResizeMode(QListView::Adjust);
+    for (const KeptVersion& version : request_.versions) {
+        list_->addItem(VersionRow(version, request_.open, request_.openMoney));
     }
     list_->setMinimumWidth(560);
     list_->installEventFilter(this);
+
+    auto* detailsLabel = new QLabel(tr("&What restoring it would change:"), this);
+    details_ = new QPlainTextEdit(this);
+    details_->setObjectName(QStringLiteral("txtDifferences"));
+    details_->setReadOnly(true);
+    details_->setTabChangesFocus(true);
+    details_->setAccessibleName(tr("What restoring it would change"));
+    detailsLabel->setBuddy(details_);
 
     auto* buttons = new QDialogButtonBox(this);
     restore_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
@@ -78,11 +118,16 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(list_);
+    layout->addWidget(list_, 3);
+    layout->addWidget(detailsLabel);
+    layout->addWidget(details_, 2);
     layout->addWidget(buttons);
 
-    // The newest copy first in the player's reach: the row after the state.
-    list_->setCurrentRow(versions_.size() > 1 ? 1 : 0);
+    // The copy written last in the player's reach: the row after the state.
+    list_->setCurrentRow(request_.versions.size() > 1 &&
+                                 request_.versions.front().kind == KeptVersion::Kind::State
+                             ? 1
+                             : 0);
     selectionChanged();
     list_->setFocus();
 }
@@ -107,20 +152,39 @@ bool FrmVersions::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmVersions::selectionChanged() {
     const int row = list_->currentRow();
+    const KeptVersion* version =
+        row >= 0 && static_cast<std::size_t>(row) < request_.versions.size()
+            ? &request_.versions[static_cast<std::size_t>(row)]
+            : nullptr;
     // The state itself is what Restore replaces; a copy that cannot be read
     // is no state to restore.
-    const bool restorable =
-        row >= 0 && static_cast<std::size_t>(row) < versions_.size() &&
-        versions_[static_cast<std::size_t>(row)].kind != KeptVersion::Kind::State &&
-        versions_[static_cast<std::size_t>(row)].image.has_value();
-    restore_->setEnabled(restorable);
+    restore_->setEnabled(version != nullptr && version->kind != KeptVersion::Kind::State &&
+                         version->image.has_value());
+    QString details;
+    if (version != nullptr) {
+        if (!version->image) {
+            details = tr("It cannot be read: %1").arg(QString::fromStdString(version->problem));
+        } else {
+            const QStringList lines =
+                VersionDifferences(*version, request_.open, request_.openMoney);
+            details = lines.isEmpty() ? tr("Nothing: the same party as in the window.")
+                                      : lines.join(QLatin1Char('\n'));
+        }
+    }
+    details_->setPlainText(details);
 }
 
 void FrmVersions::restore() {
     if (!restore_->isEnabled()) {
         return;
     }
-    chosen_ = versions_[static_cast<std::size_t>(list_->currentRow())].path;
+    const KeptVersion& version = request_.versions[static_cast<std::size_t>(list_->currentRow())];
+    // Asked here, so that No leaves the list as it was.
+    if (request_.confirmRestore && !request_.confirmRestore(version)) {
+        list_->setFocus();
+        return;
+    }
+    chosen_ = version.path;
     accept();
 }
 

@@ -1,13 +1,17 @@
 // File > "Versions…": the state and every copy the editor keeps of it, one
 // row each (its name, what it is, when it was written, and what differs
-// from the party in the window), and Restore for the one chosen. A list and
-// two buttons, all by keyboard; each row is read out whole.
+// from the party in the window), every difference of the chosen row below
+// the list, and Restore for the one chosen, which asks first and leaves the
+// list open when the player changes their mind. All by keyboard; each row
+// is read out whole.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "state/versions.h"
 
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace tessaril::ui {
@@ -25,12 +30,20 @@ struct VersionsRequest {
     std::vector<KeptVersion> versions;
     StateImage open;  // the party as the window has it
     std::uint32_t openMoney = 0;
+    // Asked before a version is restored; No leaves the list open. None: restored as chosen.
+    std::function<bool(const KeptVersion&)> confirmRestore;
 };
 
 // The row of one version, as shown and read out: "party.zs1.bak2 — a
-// version a save replaced — written 13 Dec 2026 14:03:12 — Player #1 Level
-// 42 → 12".
+// version a save replaced — ZSNES state (V143) — written 13 Dec 2026
+// 14:03:12 — Player #1 Level 42 → 12", a few differences named and the rest
+// counted ("; and 9 more").
 QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney);
+
+// Every difference restoring version would make to the party in the
+// window, one per line; empty when there are none or it cannot be read.
+QStringList VersionDifferences(const KeptVersion& version, const StateImage& open,
+                               std::uint32_t openMoney);
 
 class FrmVersions : public QDialog {
     Q_OBJECT
@@ -47,8 +60,9 @@ private:
     void selectionChanged();
     void restore();
 
-    std::vector<KeptVersion> versions_;
+    VersionsRequest request_;
     QListWidget* list_ = nullptr;
+    QPlainTextEdit* details_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;
 };

@@ -1,8 +1,10 @@
 #include "ui/messages.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
+#include "state/file_safety.h"
 #include "state/state_image.h"
 #include "ui/path_text.h"
 
@@ -32,6 +34,7 @@ QString FileFailure(const std::filesystem::path& state, const Failure& failure,
             return Tr("The state file %1 could not be %2.\n\n%3")
                 .arg(DisplayPath(state), doing, FailedStep(failure));
         case Failure::Kind::Game:
+        case Failure::Kind::NoFreeCopy:
         case Failure::Kind::Other:
             break;
     }
@@ -98,9 +101,96 @@ QString ChangedOnDiskQuestion(const std::filesystem::path& state) {
         .arg(DisplayName(state));
 }
 
+namespace {
+
+// Why the version on disk could not be kept: no free name, or a step that failed.
+QString NoCopyReason(const std::filesystem::path& copy, const Failure& failure) {
+    if (failure.kind == Failure::Kind::NoFreeCopy) {
+        const QString name = DisplayName(failure.path);
+        return Tr("Every numbered copy from %1.bak2 to %1.bak%2 is kept already. Remove the "
+                  "copies you no longer need (File > Versions\u2026 lists them) to keep this "
+                  "version too.")
+            .arg(name)
+            .arg(kLastNumberedCopy);
+    }
+    return Tr("The backup %1 could not be written.\n\n%2")
+        .arg(DisplayPath(copy), FailedStep(failure));
+}
+
+}  // namespace
+
 QString SaveWithoutBackupQuestion(const std::filesystem::path& backup, const Failure& failure) {
-    return Tr("The backup %1 could not be written.\n\n%2\n\nSave without a backup?")
-        .arg(DisplayPath(backup), FailedStep(failure));
+    return NoCopyReason(backup, failure) + QStringLiteral("\n\n") + Tr("Save without a backup?");
+}
+
+QString RestoreOverChangedQuestion(const std::filesystem::path& state,
+                                   const std::filesystem::path& version) {
+    return Tr("The file %1 has changed on disk since it was loaded. Make %2 the state anyway? "
+              "The state as it is on disk now is kept as a copy.")
+        .arg(DisplayName(state), DisplayName(version));
+}
+
+QString RestoreWithoutCopyQuestion(const std::filesystem::path& state,
+                                   const std::filesystem::path& version,
+                                   const std::filesystem::path& copy, const Failure& failure) {
+    return NoCopyReason(copy, failure) + QStringLiteral("\n\n") +
+           Tr("Make %1 the state anyway? The state %2 as it is on disk now is then kept nowhere.")
+               .arg(DisplayName(version), DisplayName(state));
+}
+
+QString SaveAsFromChangedQuestion(const std::filesystem::path& source) {
+    return Tr("The file %1 has changed on disk since it was loaded. Save your edits into that "
+              "version under the new name?")
+        .arg(DisplayName(source));
+}
+
+QString ShownText(const FieldRule& rule, const std::string& value) {
+    if (rule.kind == RuleKind::Name) {
+        return QString::fromLatin1(value.data(), qsizetype(value.size()));
+    }
+    if (rule.kind == RuleKind::Class && value.empty()) {
+        return Tr("none");
+    }
+    return QString::fromStdString(value);
+}
+
+namespace {
+
+QString FieldOf(std::size_t slot, const FieldRule& rule) {
+    const QString name =
+        QString::fromLatin1(rule.accessibleName.data(), qsizetype(rule.accessibleName.size()));
+    if (rule.kind == RuleKind::Money) {
+        return name;
+    }
+    return Tr("Player #%1 %2").arg(slot + 1).arg(name);
+}
+
+// The money with its thousands grouped, as the player reads a sum.
+QString Money(const std::string& value) {
+    bool ok = false;
+    const qulonglong number = QString::fromStdString(value).toULongLong(&ok);
+    return ok ? QLocale(QLocale::English).toString(number) : QString::fromStdString(value);
+}
+
+}  // namespace
+
+QString ChangedBackText(const ChangedBack& changed) {
+    const QString field = FieldOf(changed.slot, *changed.rule);
+    const QString value = changed.rule->kind == RuleKind::Class && changed.text.empty()
+                              ? Tr("no class")
+                              : ShownText(*changed.rule, changed.text);
+    return changed.undone ? Tr("%1 back to %2").arg(field, value)
+                          : Tr("%1 %2 again").arg(field, value);
+}
+
+QString DifferenceText(const PartyDifference& difference) {
+    if (difference.rule->kind == RuleKind::Money) {
+        return Tr("money %1 \u2192 %2").arg(Money(difference.before), Money(difference.after));
+    }
+    return Tr("%1 %2 \u2192 %3")
+        .arg(FieldOf(difference.slot, *difference.rule),
+             ShownText(*difference.rule, difference.before),
+             ShownText(*difference.rule, difference.after));
 }
 
 QString GameChangedQuestion(const std::vector<std::uint32_t>& addresses) {

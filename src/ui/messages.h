@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "state/edit_document.h"
 #include "state/failure.h"
+#include "state/versions.h"
 
 namespace tessaril::ui {
 
@@ -28,7 +30,28 @@ QString FailedStep(const Failure& failure);
 
 // The questions a save puts to the player.
 QString ChangedOnDiskQuestion(const std::filesystem::path& state);
+// backup: the copy that could not be made (empty when no name was free).
 QString SaveWithoutBackupQuestion(const std::filesystem::path& backup, const Failure& failure);
 QString GameChangedQuestion(const std::vector<std::uint32_t>& addresses);
+
+// The same questions as a restore of version over state puts them: what is
+// given up is the state as it is on disk now.
+QString RestoreOverChangedQuestion(const std::filesystem::path& state,
+                                   const std::filesystem::path& version);
+QString RestoreWithoutCopyQuestion(const std::filesystem::path& state,
+                                   const std::filesystem::path& version,
+                                   const std::filesystem::path& copy, const Failure& failure);
+// And as Save As into source's place puts them: its own file changed, or
+// the copy of what stood at the name picked could not be made.
+QString SaveAsFromChangedQuestion(const std::filesystem::path& source);
+
+// A step undone or done again, as a screen reader is told it: "Player #2
+// Level back to 12", "Luc, party money 500 again".
+QString ChangedBackText(const ChangedBack& changed);
+// One difference between two parties: "Player #1 Level 12 → 42", "money
+// 1,200 → 5,000", "Player #2 Class 1-Grappler → none".
+QString DifferenceText(const PartyDifference& difference);
+// A value of a field as its box shows it, for a sentence: a name is Latin-1.
+QString ShownText(const FieldRule& rule, const std::string& value);
 
 }  // namespace tessaril::ui

@@ -1,5 +1,6 @@
 #include "ui/user_prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -49,6 +50,48 @@ QString UserPrompts::pickStateFile(QWidget* parent, const OpenDialogRequest& req
         return {};
     }
     return dialog.selectedFiles().value(0);
+}
+
+QString UserPrompts::pickSaveFile(QWidget* parent, const QString& start) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveAsDlg"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QObject::tr("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(StateFileFilters());
+    // The filter of the kind the state is, so that its name shows among its kin.
+    const QFileInfo file(start);
+    const auto kin = [&] {
+        for (const QString& filter : StateFileFilters()) {
+            const QString patterns = filter.section(QLatin1Char('('), 1).chopped(1);
+            for (const QString& pattern : patterns.split(QLatin1Char(' '))) {
+                if (QDir::match(pattern, file.fileName())) {
+                    return filter;
+                }
+            }
+        }
+        return StateFileFilters().constLast();
+    };
+    dialog.selectNameFilter(kin());
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
+}
+
+bool UserPrompts::offer(QWidget* parent, const QString& text, const QString& actionText) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaril Editor"), QString(),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* action = box.addButton(actionText, QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(QMessageBox::Close);
+    box.setDefaultButton(close);
+    box.exec();
+    return box.clickedButton() == action;
 }
 
 void UserPrompts::showError(QWidget* parent, const QString& text) {

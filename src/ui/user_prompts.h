@@ -28,9 +28,16 @@ public:
 
     // The state file to open; empty when cancelled.
     virtual QString pickStateFile(QWidget* parent, const OpenDialogRequest& request);
+    // The name to save the state as (File > Save As…), offered first as
+    // start (a file: its folder, its name filled in); empty when cancelled.
+    // Picking a file that exists is confirmed in the dialog.
+    virtual QString pickSaveFile(QWidget* parent, const QString& start);
     // Message texts are plain text: a file name is shown as it is, whatever
     // markup it holds.
     virtual void showError(QWidget* parent, const QString& text);
+    // An error with a way out: true when the player chose actionText
+    // ("Save As…") rather than closing it.
+    virtual bool offer(QWidget* parent, const QString& text, const QString& actionText);
     // A yes/no question whose safe answer (No) is the default.
     virtual bool confirm(QWidget* parent, const QString& text, const QString& yesText);
     // RetroArch's network command port, starting at current; 0 when cancelled.

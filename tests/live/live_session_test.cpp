@@ -696,11 +696,38 @@ TEST_F(LiveSessionTest, SilenceAtTheStartOfASaveSaysRetroArchStoppedAndNothingWa
     const StateImage image = live.Connect();
     const std::size_t connectCommands = game.commands().size();
     game.setSilent(true);
+    const SaveOutcome outcome = live.Save(OneEdit(image, 0, Field::Str, 3), {});
     ExpectFailure(
-        live.Save(OneEdit(image, 0, Field::Str, 3), {}), Written::Nothing,
+        outcome, Written::Nothing,
         {"RetroArch stopped answering", "Nothing was written", "still running, with the game"},
         {"does not answer on port", "Network Commands", "connect again"});
+    EXPECT_TRUE(outcome.failure.silent) << "the window says the game no longer answers";
     EXPECT_EQ(game.commands().size(), connectCommands + 1);
+}
+
+// RetroArch hangs right after the save paused the game: the resume the save
+// sends on its way out is lost, and the game stays paused. The next save
+// finds it paused by the editor, not by the player, and resumes it.
+TEST_F(LiveSessionTest, AResumeLostWhileRetroArchWasSilentIsSentByTheNextSave) {
+    LiveSession live(game.port(), kLateSilenceTimeout);
+    const StateImage image = live.Connect();
+    game.holdNext(IsRead);  // the first read after the pause
+    const SaveOutcome lost =
+        SaveWhile(live, OneEdit(image, 0, Field::Str, 3), {}, game, [&] { game.setSilent(true); });
+    ExpectFailure(lost, Written::Nothing, {"stopped answering"});
+    EXPECT_TRUE(lost.failure.silent);
+    EXPECT_EQ(game.state(), FakeRetroArch::State::Paused) << "the resume was lost";
+
+    game.setSilent(false);
+    const SaveOutcome next = live.Save(OneEdit(image, 0, Field::Str, 3), {});
+    ASSERT_TRUE(next.saved()) << next.failure.reason;
+    EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
+    EXPECT_EQ(game.wram()[FieldAt(0, Field::Str)], 3);
+
+    // Paused by the player afterwards: left so.
+    game.setState(FakeRetroArch::State::Paused);
+    ASSERT_TRUE(live.Save(OneEdit(image, 0, Field::Str, 4), {}).saved());
+    EXPECT_EQ(game.state(), FakeRetroArch::State::Paused);
 }
 
 // RetroArch stops answering while the save reads the game, or right after

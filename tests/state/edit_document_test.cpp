@@ -45,6 +45,15 @@ StateImage Party() {
     return image;
 }
 
+// What a file save of snapshot leaves in the state: its regions and money.
+StateImage Written(const EditDocument::Snapshot& snapshot) {
+    return ImageFromRegions(RegionsFromImage(snapshot.edits.image, snapshot.edits.money));
+}
+
+void SavedAsWritten(EditDocument& document, const EditDocument::Snapshot& snapshot) {
+    document.Saved(snapshot, Written(snapshot));
+}
+
 struct Typed {
     const char* control;
     std::string text;
@@ -160,6 +169,28 @@ TEST(EditDocumentTest, ShowingACharacterNormalisesItWithoutMarkingAnEdit) {
     EXPECT_TRUE(document.edited().Empty());
 }
 
+// A box that starts empty and is given an empty name does not change, so the
+// name's rule does not run: the bytes after the name's first zero stay as
+// they are. A name that shows is written back in the rule's own form.
+TEST(EditDocumentTest, ShowingAnEmptyNameLeavesItsBytesAlone) {
+    StateImage image = Party();
+    image.names[0] = NameField{0, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B};
+    image.names[1] = NameField{0x41, 0, 0x42, 0, 0x43, 0, 0, 0, 0, 0, 0, 0};
+    EditDocument document;
+    document.Reset(image);
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        document.Show(slot);
+    }
+    EXPECT_EQ(document.image().names[0], image.names[0]);
+    EXPECT_EQ(document.image().names[1],
+              (NameField{0x41, 0, 0x42, 0, 0x43, 0, 0, 0, 0, 0x20, 0x20, 0x20}));
+
+    // The player's own empty name is written as the rule writes it.
+    document.Type(0, Rule("txtName"), "A");
+    document.Type(0, Rule("txtName"), "");
+    EXPECT_EQ(document.image().names[0], NameFieldFromText(""));
+}
+
 // A save takes the edits as they are when it starts; what the player types
 // while it runs stays edited for the next one, even in the same field.
 TEST(EditDocumentTest, ASaveClearsOnlyTheEditsItWrote) {
@@ -174,7 +205,8 @@ TEST(EditDocumentTest, ASaveClearsOnlyTheEditsItWrote) {
     // Meanwhile: a new field, and one the save is writing.
     document.Type(0, Rule("txtHPL"), "500");
     document.Type(1, Rule("txtStr"), "10");
-    document.Saved(snapshot);
+    EXPECT_TRUE(document.unsaved());
+    SavedAsWritten(document, snapshot);
 
     EXPECT_FALSE(document.edited().HasField(0, Field::Level));
     EXPECT_TRUE(document.edited().HasField(0, Field::HP));
@@ -182,18 +214,20 @@ TEST(EditDocumentTest, ASaveClearsOnlyTheEditsItWrote) {
     EXPECT_EQ(document.image().records[1].Get(Field::Str), 10);
     EXPECT_TRUE(document.unsaved());
 
-    document.Saved(document.TakeSnapshot());
+    SavedAsWritten(document, document.TakeSnapshot());
     EXPECT_FALSE(document.unsaved());
 }
 
-// Typed back to the value it had: still the player's edit, written by the
-// next save whatever the state holds by then.
+// Typed back to the value it had: what the state holds, so nothing is
+// unsaved; still the player's edit, written by the next save whatever the
+// game holds by then.
 TEST(EditDocumentTest, AFieldTypedBackToItsValueStaysEditedUntilSaved) {
     EditDocument document;
     document.Reset(Party());
     const std::int32_t level = Party().records[0].Get(Field::Level);
     document.Type(0, Rule("txtLevel"), "77");
     document.Type(0, Rule("txtLevel"), std::to_string(level));
+    EXPECT_FALSE(document.unsaved());
     EXPECT_TRUE(document.edited().HasField(0, Field::Level));
     EXPECT_TRUE(document.TakeSnapshot().edits.edited.HasField(0, Field::Level));
 }
@@ -204,14 +238,14 @@ TEST(EditDocumentTest, TheMoneyBoxShowsWhatWasSavedUnlessTypedInMeanwhile) {
     document.Type(0, Rule("txtLuc"), "12.5");
     const EditDocument::Snapshot first = document.TakeSnapshot();
     EXPECT_EQ(first.edits.money, 12u);
-    document.Saved(first);
+    SavedAsWritten(document, first);
     EXPECT_EQ(document.moneyText(), "12");
     EXPECT_EQ(document.image().Money(), 12);
 
     document.Type(0, Rule("txtLuc"), "40");
     const EditDocument::Snapshot second = document.TakeSnapshot();
     document.Type(0, Rule("txtLuc"), "41.5");
-    document.Saved(second);
+    SavedAsWritten(document, second);
     EXPECT_EQ(document.moneyText(), "41.5");
     EXPECT_EQ(document.money(), 42u);
     EXPECT_TRUE(document.edited().HasMoney());
@@ -235,32 +269,29 @@ TEST(EditDocumentTest, UndoAndRedoStepThroughChangesAcrossThePartyAndSayWhat) {
     document.ChooseClass(2, 1);
     document.Type(2, Rule("txtLuc"), "5000");
 
-    const auto undone = [&] {
-        std::optional<ChangedBack> back = document.Undo();
-        EXPECT_TRUE(back.has_value());
-        return back ? back->announcement : std::string();
+    // Which player's field, which box, what it shows now, and which way.
+    const auto said = [](const std::optional<ChangedBack>& changed) {
+        EXPECT_TRUE(changed.has_value());
+        return changed
+                   ? std::to_string(changed->slot + 1) + " " + std::string(changed->rule->control) +
+                         " " + changed->text + (changed->undone ? " back" : " again")
+                   : std::string();
     };
-    EXPECT_EQ(undone(), "Luc, party money back to 1234");
+    const auto undone = [&] { return said(document.Undo()); };
+    EXPECT_EQ(undone(), "3 txtLuc 1234 back");
     EXPECT_EQ(document.money(), 1234u);
     EXPECT_EQ(document.moneyText(), "1234");
-    EXPECT_EQ(undone(), "Player #3 Class back to 5-Amazoness");
+    EXPECT_EQ(undone(), "3 cboClass 5-Amazoness back");
     EXPECT_EQ(document.image().records[2].Get(Field::Class), 5);
-    EXPECT_EQ(undone(), "Player #1 Name back to Aria");
+    EXPECT_EQ(undone(), "1 txtName Aria back");
     EXPECT_EQ(document.image().names[0], party.names[0]);
 
-    const std::optional<ChangedBack> level = document.Undo();
-    ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(level->slot, 1u);
-    EXPECT_EQ(level->rule->control, "txtLevel");
-    EXPECT_EQ(level->text, "4");
-    EXPECT_EQ(level->announcement, "Player #2 Level back to 4");
+    EXPECT_EQ(undone(), "2 txtLevel 4 back");
     EXPECT_FALSE(document.canUndo());
     EXPECT_EQ(document.image(), party);
     EXPECT_FALSE(document.unsaved()) << "back at the state as read";
 
-    const std::optional<ChangedBack> again = document.Redo();
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->announcement, "Player #2 Level 44 again");
+    EXPECT_EQ(said(document.Redo()), "2 txtLevel 44 again");
     EXPECT_EQ(document.image().records[1].Get(Field::Level), 44);
     EXPECT_TRUE(document.unsaved());
     EXPECT_TRUE(document.edited().HasField(1, Field::Level));
@@ -268,8 +299,8 @@ TEST(EditDocumentTest, UndoAndRedoStepThroughChangesAcrossThePartyAndSayWhat) {
     // A new change drops what could be done again.
     document.Type(0, Rule("txtStr"), "9");
     EXPECT_FALSE(document.canRedo());
-    EXPECT_EQ(undone(), "Player #1 Str back to 3");
-    EXPECT_EQ(undone(), "Player #2 Level back to 4");
+    EXPECT_EQ(undone(), "1 txtStr 3 back");
+    EXPECT_EQ(undone(), "2 txtLevel 4 back");
 }
 
 TEST(EditDocumentTest, LeavingABoxEndsItsStep) {
@@ -289,7 +320,7 @@ TEST(EditDocumentTest, UndoingPastASaveMakesThePartyUnsavedAgain) {
     EditDocument document;
     document.Reset(Party());
     document.Type(0, Rule("txtLevel"), "20");
-    document.Saved(document.TakeSnapshot());
+    SavedAsWritten(document, document.TakeSnapshot());
     EXPECT_FALSE(document.unsaved());
     ASSERT_TRUE(document.canUndo());
 
@@ -314,10 +345,75 @@ TEST(EditDocumentTest, AStepTypedDuringASaveIsItsOwn) {
     document.Type(0, Rule("txtLevel"), "2");
     const EditDocument::Snapshot snapshot = document.TakeSnapshot();
     document.Type(0, Rule("txtLevel"), "25");
-    document.Saved(snapshot);
+    SavedAsWritten(document, snapshot);
     EXPECT_TRUE(document.unsaved());
     EXPECT_EQ(document.Undo()->text, "2");
     EXPECT_FALSE(document.unsaved());
+}
+
+// While a save writes the state, what it holds is not known: an edit undone
+// meanwhile is unsaved, and stays so once the save has written the other
+// value. After a save whose outcome is not known, the same until a save
+// says what the state holds.
+TEST(EditDocumentTest, UnsavedFollowsWhatTheStateIsKnownToHold) {
+    const StateImage party = Party();
+    const std::string read = std::to_string(party.records[0].Get(Field::Level));
+    struct Case {
+        const char* name;
+        std::optional<Failure::Written> failed;  // none: saved
+        bool unsavedAfterUndo;
+    };
+    const Case cases[] = {
+        {"saved", std::nullopt, true},
+        {"nothing written", Failure::Written::Nothing, false},
+        {"outcome not known", Failure::Written::Unknown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditDocument document;
+        document.Reset(party);
+        document.Type(0, Rule("txtLevel"), "77");
+        const EditDocument::Snapshot snapshot = document.TakeSnapshot();
+        ASSERT_TRUE(document.Undo().has_value());  // during the save
+        EXPECT_TRUE(document.unsaved()) << "the save may be writing 77";
+        if (c.failed) {
+            document.NotSaved(snapshot, *c.failed);
+        } else {
+            SavedAsWritten(document, snapshot);
+        }
+        EXPECT_EQ(document.unsaved(), c.unsavedAfterUndo);
+        // The next save writes the level the window shows.
+        const EditDocument::Snapshot next = document.TakeSnapshot();
+        EXPECT_TRUE(next.edits.edited.HasField(0, Field::Level));
+        EXPECT_EQ(next.edits.image.records[0].Get(Field::Level), std::stoi(read));
+        SavedAsWritten(document, next);
+        EXPECT_FALSE(document.unsaved());
+    }
+
+    // Typed back to the value read after a save of unknown outcome: the
+    // game may hold the value sent, so it stays unsaved.
+    EditDocument document;
+    document.Reset(party);
+    document.Type(0, Rule("txtLevel"), "77");
+    document.NotSaved(document.TakeSnapshot(), Failure::Written::Unknown);
+    document.Type(0, Rule("txtLevel"), read);
+    EXPECT_TRUE(document.unsaved());
+}
+
+// The game read back after a save is what it holds, whatever the save wrote.
+TEST(EditDocumentTest, WhatTheGameReadsBackIsWhatItHolds) {
+    EditDocument document;
+    document.Reset(Party());
+    document.Type(0, Rule("txtLevel"), "77");
+    const EditDocument::Snapshot snapshot = document.TakeSnapshot();
+    StateImage readBack = Party();
+    readBack.records[0].Set(Field::Level, 76);  // the game changed it at once
+    document.Saved(snapshot, readBack);
+    EXPECT_FALSE(document.edited().HasField(0, Field::Level));
+    document.Type(0, Rule("txtLevel"), "76");
+    EXPECT_FALSE(document.unsaved());
+    document.Type(0, Rule("txtLevel"), "77");
+    EXPECT_TRUE(document.unsaved());
 }
 
 }  // namespace

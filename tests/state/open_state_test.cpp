@@ -74,9 +74,9 @@ protected:
     BackedUpFiles backedUp;
 };
 
-// --- Reading: once at a load, at most once more at a save -------------------
+// --- Reading: once at a load; at a save once, and once more at the last look -
 
-TEST_F(OpenStateTest, ACompressedStateIsReadOnceAtLoadAndOnceMoreAtEachSave) {
+TEST_F(OpenStateTest, ACompressedStateIsReadOnceAtLoadAndTwiceAtEachSave) {
     const fs::path path = Gzipped();
     const std::uint64_t size = fs::file_size(path);
     ResetCounts();
@@ -87,12 +87,14 @@ TEST_F(OpenStateTest, ACompressedStateIsReadOnceAtLoadAndOnceMoreAtEachSave) {
     Asked asked;
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
-    EXPECT_EQ(Counts().bytesRead, size) << "the first save reads the file once, backup included";
+    // Once, backup included; then once more in its turn, the last look
+    // before it is replaced.
+    EXPECT_EQ(Counts().bytesRead, 2 * size);
     const std::uint64_t written = fs::file_size(path);
 
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 31), Answers(asked, false, false)).saved());
-    EXPECT_EQ(Counts().bytesRead, written);
+    EXPECT_EQ(Counts().bytesRead, 2 * written);
     EXPECT_EQ(asked.changed, 0) << "its own write is no change on disk";
     EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 31);
 }
@@ -118,7 +120,7 @@ TEST_F(OpenStateTest, AZsnesStateIsReadAndWrittenInPlaceWithTheFewestCalls) {
     Asked asked;
     ResetCounts();
     ASSERT_TRUE(state->Save(LevelEdit(*state, 30), Answers(asked, false, false)).saved());
-    EXPECT_EQ(Counts().bytesRead, size) << "read whole once, for the backup";
+    EXPECT_EQ(Counts().bytesRead, size + kChecked) << "read whole once, for the backup";
     EXPECT_EQ(Counts().bytesWritten, size + kWritten);
     EXPECT_EQ(Counts().renames, 1u) << "the backup's; the state is written where it is";
 
@@ -128,9 +130,13 @@ TEST_F(OpenStateTest, AZsnesStateIsReadAndWrittenInPlaceWithTheFewestCalls) {
     // Each temporary name of the state looked at once (none is there); then
     // names and records through one handle, the money through another.
     save.opens = file_access::kTemporarySlots + 2;
-    save.statuses = 3;
-    save.reads = 3;  // what the stamp covers: a changed file is seen before a byte is written
-    save.bytesRead = kChecked;
+    // The handle's at its open, its own and the name's at the last look, the
+    // money handle's at its open, and after the money is written.
+    save.statuses = 5;
+    // What the stamp covers, twice: a changed file is seen before a byte is
+    // written, and at the last look, in the save's turn.
+    save.reads = 6;
+    save.bytesRead = 2 * kChecked;
     save.writes = 3;
     save.bytesWritten = kWritten;
     save.flushes = 2;
@@ -300,9 +306,9 @@ TEST_F(OpenStateTest, WhenEveryNumberedCopyIsTakenTheSaveAsksAndReplacesNone) {
             state->Save(LevelEdit(*state, 30), Answers(asked, false, withoutCopy));
         ASSERT_EQ(asked.backupFailures.size(), 1u);
         const Failure& failure = asked.backupFailures[0];
-        EXPECT_EQ(failure.action, "copy");
+        EXPECT_EQ(failure.kind, Failure::Kind::NoFreeCopy);
         EXPECT_EQ(failure.path, path);
-        EXPECT_NE(failure.reason.find("party.000.bak99"), std::string::npos) << failure.reason;
+        EXPECT_EQ(asked.backups[0], fs::path()) << "no copy was tried";
         EXPECT_TRUE(outcome.backups.empty());
         auto after = Contents(dir.path());
         EXPECT_EQ(after.size(), before.size()) << "no copy made, no stray file";

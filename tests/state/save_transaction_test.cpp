@@ -7,10 +7,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "container_fixture.h"
+#include "open_state_fixture.h"
 #include "state/file_safety.h"
 #include "state/open_state.h"
 #include "state_fixture.h"
@@ -42,6 +47,14 @@ StateImage Opened(const fs::path& path) {
 
 fs::path Numbered(const fs::path& path, int number) {
     return BackupPathOf(path).string() + std::to_string(number);
+}
+
+int TemporaryFilesIn(const fs::path& folder) {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        count += entry.path().filename().string().find(".tessaril-") != std::string::npos;
+    }
+    return count;
 }
 
 class SaveTransactionTest : public ::testing::TestWithParam<Container> {
@@ -78,6 +91,8 @@ TEST_P(SaveTransactionTest, AVersionWrittenWhileTheQuestionIsOpenIsAskedAboutAnd
     int asked = 0;
     SaveQuestions questions;
     questions.overwriteChanged = [&] {
+        // Nothing of the save's stays beside the state while the player thinks.
+        EXPECT_EQ(TemporaryFilesIn(dir.path()), 0) << "at question " << asked + 1;
         if (++asked == 1) {
             WriteFile(path, third);
         }
@@ -177,6 +192,179 @@ TEST_P(SaveTransactionTest, SavingWithoutABackupWritesWhenTheFileStayedAsItWas) 
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(outcome.backups.empty());
     EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 42);
+}
+
+// The emulator writes its slot while the save's copy or new file is being
+// flushed (seconds on an SD card): the save looks once more, in its turn,
+// just before it writes, asks about the new version and keeps it; No
+// writes nothing.
+TEST_P(SaveTransactionTest, AVersionWrittenWhileTheSaveFlushesIsAskedAboutAndKept) {
+    for (const bool laterSave : {false, true}) {
+        for (const bool overwrite : {true, false}) {
+            SCOPED_TRACE(std::string(laterSave ? "a later save" : "the first save") +
+                         (overwrite ? ", Yes" : ", No"));
+            fixture::TempDir folder;
+            const fs::path path =
+                folder / (GetParam() == Container::Zsnes ? "party.zs1" : "party.000");
+            WriteFile(path, Version(GetParam(), 1));
+            BackedUpFiles run;
+            auto state = OpenFile::Load(path, run);
+            if (laterSave) {
+                ASSERT_TRUE(state->Save(LevelEdit(*state, 30), fixture::NoQuestions()).saved());
+            }
+            // A ZSNES state written in place flushes only after its write,
+            // so its first save's copy is the slow step there.
+            if (laterSave && GetParam() == Container::Zsnes) {
+                continue;
+            }
+            const Bytes second = Version(GetParam(), 2);
+            bool written = false;
+            file_access::testing::RunBeforeFlush([&](const fs::path&) {
+                if (!std::exchange(written, true)) {
+                    WriteFile(path, second);
+                }
+            });
+            int asked = 0;
+            SaveQuestions questions;
+            questions.overwriteChanged = [&] { return ++asked, overwrite; };
+            const SaveOutcome outcome = state->Save(LevelEdit(*state, 42), questions);
+            file_access::testing::ClearFaults();
+            EXPECT_EQ(asked, 1);
+            if (!overwrite) {
+                EXPECT_EQ(outcome.result, SaveOutcome::Result::Declined);
+                EXPECT_EQ(ReadFile(path), second);
+                continue;
+            }
+            ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+            const fs::path kept = Numbered(path, 2);
+            EXPECT_EQ(outcome.backups.back(), kept);
+            EXPECT_EQ(ReadFile(kept), second);
+            EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 42);
+            if (!laterSave) {
+                EXPECT_EQ(ReadFile(BackupPathOf(path)), Version(GetParam(), 1));
+            }
+            EXPECT_EQ(TemporaryFilesIn(folder.path()), 0);
+        }
+    }
+}
+
+// Two editors save one state. B saves while A's copy is flushed: A looks
+// again in its turn, asks about B's version and keeps it; the original is
+// kept once, whoever kept it first.
+TEST_P(SaveTransactionTest, AnotherEditorsSaveMadeMeanwhileIsAskedAboutAndKept) {
+    const fs::path path = State();
+    auto a = OpenFile::Load(path, backedUp);
+    BackedUpFiles otherRun;
+    auto b = OpenFile::Load(path, otherRun);
+    std::optional<SaveOutcome> bSaved;
+    file_access::testing::RunBeforeFlush([&](const fs::path&) {
+        if (!bSaved) {
+            bSaved.emplace();  // B's own flushes come back here
+            *bSaved = b->Save(LevelEdit(*b, 22), fixture::NoQuestions());
+        }
+    });
+    int asked = 0;
+    SaveQuestions questions;
+    questions.overwriteChanged = [&] { return ++asked, true; };
+    const SaveOutcome outcome = a->Save(LevelEdit(*a, 11), questions);
+    file_access::testing::ClearFaults();
+    ASSERT_TRUE(bSaved && bSaved->saved()) << (bSaved ? bSaved->failure.reason : "");
+    // B kept the original first; A finds it there and does not keep it twice.
+    EXPECT_EQ(bSaved->backups, std::vector<fs::path>{BackupPathOf(path)});
+    ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ReadFile(BackupPathOf(path)), Version(GetParam(), 1));
+    EXPECT_EQ(Opened(Numbered(path, 2)).records[0].Get(Field::Level), 22);
+    EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 11);
+    EXPECT_FALSE(fs::exists(Numbered(path, 3)));
+}
+
+// Saves of one state take turns: B's save comes while A holds its turn,
+// waits for it, then finds A's version, asks and keeps it.
+TEST_P(SaveTransactionTest, TwoEditorsSavingOneStateTakeTurns) {
+    const fs::path path = State();
+    BackedUpFiles otherRun;
+    auto a = OpenFile::Load(path, backedUp);
+    auto b = OpenFile::Load(path, otherRun);
+    std::promise<void> bWaits;
+    std::thread bThread;
+    std::optional<SaveOutcome> bOutcome;
+    int bAsked = 0;
+    file_access::testing::RunWhileWaitingForTurn([&] { bWaits.set_value(); });
+    // Inside A's turn: the state's in-place flush, or the rename of its new file.
+    const auto insideTurn = [&] {
+        if (bThread.joinable()) {
+            return;
+        }
+        bThread = std::thread([&] {
+            SaveQuestions questions;
+            questions.overwriteChanged = [&] { return ++bAsked, true; };
+            bOutcome = b->Save(LevelEdit(*b, 22), questions);
+        });
+        bWaits.get_future().wait();
+    };
+    if (GetParam() == Container::Zsnes) {
+        file_access::testing::RunBeforeFlush([&](const fs::path& flushed) {
+            if (flushed == path) {
+                insideTurn();
+            }
+        });
+    } else {
+        file_access::testing::RunBeforeRename([&] {
+            if (TemporaryFilesIn(dir.path()) > 0 && fs::exists(BackupPathOf(path))) {
+                insideTurn();
+            }
+        });
+    }
+    ASSERT_TRUE(a->Save(LevelEdit(*a, 11), fixture::NoQuestions()).saved());
+    ASSERT_TRUE(bThread.joinable()) << "B never came";
+    bThread.join();
+    file_access::testing::ClearFaults();
+    ASSERT_TRUE(bOutcome && bOutcome->saved()) << (bOutcome ? bOutcome->failure.reason : "");
+    EXPECT_EQ(bAsked, 1);
+    EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 22);
+    EXPECT_EQ(ReadFile(BackupPathOf(path)), Version(GetParam(), 1));
+    EXPECT_EQ(Opened(Numbered(path, 2)).records[0].Get(Field::Level), 11);
+}
+
+// Save As: the edited state, wrapped as it came, under a name the player
+// picked. What stood there is kept as that file's copy; the state it came
+// from is left as it was, and the next save writes the new name.
+TEST_P(SaveTransactionTest, SaveAsWritesTheEditedStateUnderTheNameGiven) {
+    const fs::path path = State();
+    const Bytes original = ReadFile(path);
+    auto state = OpenFile::Load(path, backedUp);
+    for (const bool standing : {false, true}) {
+        SCOPED_TRACE(standing ? "over a file" : "a new name");
+        const fs::path target = dir / (standing ? "over.state" : "new.state");
+        const Bytes before = Version(GetParam(), 7);
+        if (standing) {
+            WriteFile(target, before);
+        }
+        const SaveOutcome outcome =
+            state->SaveAs(target, LevelEdit(*state, standing ? 43 : 42), fixture::NoQuestions());
+        ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_EQ(Opened(target).records[0].Get(Field::Level), standing ? 43 : 42);
+        if (GetParam() == Container::Zsnes) {
+            EXPECT_EQ(ReadFile(target).size(), original.size());
+        }
+        EXPECT_EQ(fs::path(state->file()), target);
+        if (standing) {
+            EXPECT_EQ(outcome.backups, std::vector<fs::path>{BackupPathOf(target)});
+            EXPECT_EQ(ReadFile(BackupPathOf(target)), before);
+        } else {
+            EXPECT_TRUE(outcome.backups.empty());
+        }
+        if (GetParam() == Container::Gzip) {
+            const Bytes saved = ReadFile(target);
+            EXPECT_TRUE(saved.size() > 2 && saved[0] == 0x1F && saved[1] == 0x8B) << "gzip";
+        }
+    }
+    // The next save is the new name's.
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 44), fixture::NoQuestions()).saved());
+    EXPECT_EQ(Opened(dir / "over.state").records[0].Get(Field::Level), 44);
+    EXPECT_EQ(ReadFile(path), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, SaveTransactionTest,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,61 +33,82 @@ Edits LevelEdit(const OpenState& state, std::int32_t level) {
     return edits;
 }
 
-TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedAndRead) {
+// Every copy kept, the one whose version was written last first (numbers
+// do not tell: a copy takes the first free one); a link at a copy's name is
+// no copy the editor kept.
+TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedNewestFirstAndRead) {
     fixture::TempDir dir;
     const fs::path path = dir / "party.zs1";
     WriteFile(path, fixture::StateBuilder(3).Set(1, Field::Level, 12).bytes());
+    const fs::file_time_type start = fs::last_write_time(path);
     BackedUpFiles first;
     auto a = OpenFile::Load(path, first);
     Asked asked;
     ASSERT_TRUE(a->Save(LevelEdit(*a, 20), Answers(asked, false, false)).saved());
+    fs::last_write_time(path, start + std::chrono::seconds(20));  // Level 20 written later
+    const std::int64_t level20Written = file_access::Status(path).modifiedNs;
     BackedUpFiles second;
     auto b = OpenFile::Load(path, second);
     ASSERT_TRUE(b->Save(LevelEdit(*b, 30), Answers(asked, false, false)).saved());
-    WriteFile(BackupPathOf(path).string() + "3", Bytes(10, 0x41));          // no state at all
+    const fs::path bak3 = BackupPathOf(path).string() + "3";
+    WriteFile(bak3, Bytes(10, 0x41));  // no state at all
+    fs::last_write_time(bak3, start + std::chrono::seconds(10));
     WriteFile(dir / "party.zs1.bak100", fixture::StateBuilder(4).bytes());  // not a name it keeps
+    std::error_code linked;
+    fs::create_symlink(path, BackupPathOf(path).string() + "4", linked);
 
     const std::vector<KeptVersion> versions = ListVersions(path);
     ASSERT_EQ(versions.size(), 4u);
     const std::vector<std::pair<KeptVersion::Kind, std::string>> expected = {
         {KeptVersion::Kind::State, "party.zs1"},
-        {KeptVersion::Kind::Original, "party.zs1.bak"},
         {KeptVersion::Kind::Replaced, "party.zs1.bak2"},
         {KeptVersion::Kind::Replaced, "party.zs1.bak3"},
+        {KeptVersion::Kind::Original, "party.zs1.bak"},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(versions[i].kind, expected[i].first) << i;
         EXPECT_EQ(versions[i].path.filename(), expected[i].second) << i;
-        EXPECT_NE(versions[i].modifiedNs, 0) << i;
     }
-    const std::int32_t levels[] = {30, 12, 20};
-    for (std::size_t i = 0; i < 3; ++i) {
+    // A copy keeps the time its version was written.
+    EXPECT_EQ(versions[1].modifiedNs, level20Written);
+    const std::pair<std::size_t, std::int32_t> levels[] = {{0, 30}, {1, 20}, {3, 12}};
+    for (const auto& [i, level] : levels) {
         ASSERT_TRUE(versions[i].image.has_value()) << versions[i].problem;
-        EXPECT_EQ(versions[i].image->records[0].Get(Field::Level), levels[i]);
+        EXPECT_EQ(versions[i].image->records[0].Get(Field::Level), level);
+        EXPECT_EQ(versions[i].stateKind, "ZSNES state (V143)");
     }
-    EXPECT_FALSE(versions[3].image.has_value());
-    EXPECT_EQ(versions[3].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
+    EXPECT_FALSE(versions[2].image.has_value());
+    EXPECT_EQ(versions[2].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
 }
 
-TEST(VersionsTest, DifferencesAreSaidAsTheWindowShowsTheValues) {
+TEST(VersionsTest, EveryDifferenceIsGivenFieldByField) {
     StateImage from = fixture::RandomImage(4);
     for (CharRecord& record : from.records) {
         record.Set(Field::Class, 1);
     }
     StateImage to = from;
-    EXPECT_EQ(PartyDifferences(from, 1200, to, 1200), "");
+    EXPECT_TRUE(PartyDifferences(from, 1200, to, 1200).empty());
 
     to.records[0].Set(Field::Level, 42);
     from.records[0].Set(Field::Level, 12);
     to.records[1].Set(Field::Class, 9);
-    EXPECT_EQ(PartyDifferences(from, 1200, to, 5000),
-              "Player #1 Level 12 \u2192 42; Player #2 Class 1-Grappler \u2192 none; "
-              "money 1,200 \u2192 5,000");
+    to.names[2] = NameFieldFromText("\xC9ric");  // Latin-1, as the box holds it
+    const std::vector<PartyDifference> differences = PartyDifferences(from, 1200, to, 5000);
+    ASSERT_EQ(differences.size(), 4u);
+    const auto said = [](const PartyDifference& d) {
+        return std::to_string(d.slot + 1) + " " + std::string(d.rule->control) + " " + d.before +
+               " -> " + d.after;
+    };
+    EXPECT_EQ(said(differences[0]), "1 txtLevel 12 -> 42");
+    EXPECT_EQ(said(differences[1]), "2 cboClass 1-Grappler -> ");
+    EXPECT_EQ(differences[2].rule->control, "txtName");
+    EXPECT_EQ(differences[2].after, "\xC9ric");
+    EXPECT_EQ(differences[3].rule->control, "txtLuc");
+    EXPECT_EQ(differences[3].before + " " + differences[3].after, "1200 5000");
 
-    StateImage other = fixture::RandomImage(5);
-    const std::string many = PartyDifferences(from, 1, other, 2);
-    EXPECT_EQ(std::count(many.begin(), many.end(), ';'), 4) << many;
-    EXPECT_NE(many.find(" more"), std::string::npos) << many;
+    // A whole other party: every field, none summed up.
+    const std::vector<PartyDifference> many = PartyDifferences(from, 1, fixture::RandomImage(5), 2);
+    EXPECT_GT(many.size(), 20u);
 }
 
 // Restoring makes the chosen version the state; the version it replaces is
@@ -121,6 +143,72 @@ TEST(VersionsTest, ARestoredVersionBecomesTheStateAndTheOneItReplacesIsKept) {
         EXPECT_EQ(asked.changed, 0);
         EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 50);
     }
+}
+
+// The moment a player needs a copy most: the state is gone. Restoring
+// makes it again, from the copy, with the copy's permissions.
+TEST(VersionsTest, RestoringToAStateThatIsGoneMakesItAgain) {
+    fixture::TempDir dir;
+    const fs::path path = dir / "party.000";
+    WriteFile(path, fixture::Gzip(fixture::Snapshot(fixture::Wram(3))));
+    const Bytes original = ReadFile(path);
+    BackedUpFiles run;
+    auto state = OpenFile::Load(path, run);
+    Asked asked;
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 40), Answers(asked, false, false)).saved());
+    fs::remove(path);
+
+    const SaveOutcome restored = state->Restore(BackupPathOf(path), Answers(asked, false, false));
+    ASSERT_TRUE(restored.saved()) << restored.failure.reason;
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_TRUE(restored.backups.empty()) << "nothing stood there to keep";
+    EXPECT_EQ(asked.changed, 0);
+    EXPECT_EQ(fs::status(path).permissions(), fs::status(BackupPathOf(path)).permissions());
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 41), Answers(asked, false, false)).saved());
+    EXPECT_EQ(ImageIn(path).records[0].Get(Field::Level), 41);
+}
+
+// A restore that fails (a full disk) leaves the state as it was, and no copy
+// of it: a duplicate would only take one of the numbered names.
+TEST(VersionsTest, AFailedRestoreLeavesNoCopyOfTheStateItLeftAlone) {
+    fixture::TempDir dir;
+    const fs::path path = dir / "party.zs1";
+    WriteFile(path, fixture::StateBuilder(3).bytes());
+    BackedUpFiles run;
+    auto state = OpenFile::Load(path, run);
+    Asked asked;
+    ASSERT_TRUE(state->Save(LevelEdit(*state, 40), Answers(asked, false, false)).saved());
+    const Bytes saved = ReadFile(path);
+    // Room for the copy of the state, not for the new state after it.
+    file_access::testing::InjectFault(file_access::testing::Fault::DiskFull, saved.size());
+    const SaveOutcome outcome = state->Restore(BackupPathOf(path), Answers(asked, false, false));
+    file_access::testing::ClearFaults();
+    EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
+    EXPECT_EQ(outcome.failure.written, Failure::Written::Nothing);
+    EXPECT_TRUE(outcome.backups.empty());
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_FALSE(fs::exists(BackupPathOf(path).string() + "2"));
+}
+
+// A link at a copy's name is no copy the editor kept: never followed.
+TEST(VersionsTest, ALinkIsNotRestored) {
+    fixture::TempDir dir;
+    const fs::path path = dir / "party.zs1";
+    WriteFile(path, fixture::StateBuilder(3).bytes());
+    WriteFile(dir / "elsewhere.zs1", fixture::StateBuilder(4).bytes());
+    std::error_code error;
+    fs::create_symlink(dir / "elsewhere.zs1", BackupPathOf(path), error);
+    if (error) {
+        GTEST_SKIP() << "this system cannot make a symbolic link here";
+    }
+    const Bytes before = ReadFile(path);
+    BackedUpFiles run;
+    auto state = OpenFile::Load(path, run);
+    Asked asked;
+    const SaveOutcome outcome = state->Restore(BackupPathOf(path), Answers(asked, true, true));
+    EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
+    EXPECT_EQ(outcome.failure.reason, "Is a symbolic link");
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST(VersionsTest, AVersionTheEditorCannotReadIsNotRestored) {

@@ -20,7 +20,16 @@ public:
         sidebars << request.sidebarFolders;
         return nextPick;
     }
+    QString pickSaveFile(QWidget*, const QString& start) override {
+        offeredSaveAs << start;
+        return nextSaveAs;
+    }
     void showError(QWidget*, const QString& text) override { errors << text; }
+    bool offer(QWidget*, const QString& text, const QString& actionText) override {
+        errors << text;
+        offered << actionText;
+        return takeOffer;
+    }
     bool confirm(QWidget*, const QString& text, const QString&) override {
         questions << text;
         if (whileAsked) {
@@ -29,9 +38,19 @@ public:
         return confirmAnswer;
     }
 
+    // The player picks nextVersion; the list asks before restoring it, and
+    // a No closes the list here.
     std::optional<std::filesystem::path> pickVersion(QWidget*,
                                                      const ui::VersionsRequest& request) override {
         versionRequests.push_back(request);
+        if (nextVersion && request.confirmRestore) {
+            for (const KeptVersion& version : request.versions) {
+                if (version.path == *nextVersion) {
+                    return request.confirmRestore(version) ? nextVersion : std::nullopt;
+                }
+            }
+            return std::nullopt;
+        }
         return nextVersion;
     }
 
@@ -40,7 +59,11 @@ public:
         return nextPort;
     }
 
-    QString nextPick;  // what the open-file dialog returns; empty = Cancel
+    QString nextPick;           // what the open-file dialog returns; empty = Cancel
+    QString nextSaveAs;         // what the Save As dialog returns; empty = Cancel
+    QStringList offeredSaveAs;  // where it started
+    bool takeOffer = false;     // an error's way out is taken
+    QStringList offered;        // the ways out errors offered
     std::optional<std::filesystem::path> nextVersion;  // the Versions window's; none = Close
     std::vector<ui::VersionsRequest> versionRequests;
     bool confirmAnswer = false;

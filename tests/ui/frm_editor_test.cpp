@@ -132,18 +132,22 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QVERIFY(file != nullptr);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileVersions"));
-    QCOMPARE(items[2]->text(), QStringLiteral("&Versions\u2026"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileSaveAs"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Save &As\u2026"));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     QVERIFY(!items[2]->isEnabled());
-    QCOMPARE(items[3]->objectName(), QStringLiteral("mnuFileConnect"));
-    QCOMPARE(items[3]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
-    QVERIFY(items[4]->isSeparator());
-    QCOMPARE(items[5]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(items[3]->objectName(), QStringLiteral("mnuFileVersions"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&Versions\u2026"));
+    QVERIFY(!items[3]->isEnabled());
+    QCOMPARE(items[4]->objectName(), QStringLiteral("mnuFileConnect"));
+    QCOMPARE(items[4]->text(), QStringLiteral("&Connect to RetroArch\u2026"));
+    QVERIFY(items[5]->isSeparator());
+    QCOMPARE(items[6]->text(), QStringLiteral("&Exit"));
     const QList<QAction*> bar = f_->window.menuBar()->actions();
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Edit"));
@@ -426,7 +430,9 @@ void FrmEditorTest::nameBox() {
     QCOMPARE(f_->window.image().names[1], image.names[1]);
     f_->clickTab(2);  // a first byte of 0 shows an empty box
     QCOMPARE(f_->control("txtName")->text(), QString());
-    QCOMPARE(f_->window.image().names[2], empty);
+    // Shown as an empty box is, at start-up, given an empty name: nothing
+    // changes, so nothing is written over the bytes after that zero.
+    QCOMPARE(f_->window.image().names[2], image.names[2]);
 }
 
 void FrmEditorTest::nameBoxRefusesSeventhAndNonLatin1Characters() {

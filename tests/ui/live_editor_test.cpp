@@ -343,7 +343,8 @@ void LiveEditorTest::dialogsDuringALiveSaveDoNotStallIt() {
     f_->prompts.nextPick = path;
     f_->action("mnuFileLoad")->trigger();
     QVERIFY(f_->window.isLive());  // not yet: the save goes first
-    QVERIFY2(statusLine() == QStringLiteral("a.zs1 opens when the save under way has ended."),
+    QVERIFY2(statusLine() == QStringLiteral("A save is already under way: a.zs1 opens once it "
+                                            "has ended; until then the party cannot be changed."),
              qPrintable(statusLine()));
 
     // The save ends while About is open; its end closes About.

@@ -263,15 +263,26 @@ void StateSafetyTest::fileOpenedWhileASaveRunsOpensAfterIt() {
         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     f_->prompts.confirmAnswer = true;
     QString note;
+    bool readOnly = false;
     f_->prompts.whileAsked = [&] {
         f_->loadThroughMenu(second);
         note = f_->control<QLabel>("lblStatus")->accessibleName();
+        // The party is about to be replaced: what is typed now would be
+        // lost without a word, so the boxes take nothing.
+        readOnly = f_->control("txtHPL")->isReadOnly();
+        f_->type("txtHPL", QStringLiteral("555"));
     };
     f_->save();
-    QCOMPARE(note, QStringLiteral("second.zs1 opens when the save under way has ended."));
+    QCOMPARE(note, QStringLiteral(
+                       "A save is already under way: second.zs1 opens once it has ended; until "
+                       "then the party cannot be changed."));
+    QVERIFY(readOnly);
     QCOMPARE(fixture::ImageIn(ui::PathFromQt(first)).records[0].Get(Field::Str), 3);
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(first)).records[0].Get(Field::HP),
+             testing::CanonicalImage().records[0].Get(Field::HP));
     QCOMPARE(f_->currentFile(), second);
     QCOMPARE(f_->control("txtStr")->text(), QStringLiteral("2"));
+    QVERIFY(!f_->control("txtHPL")->isReadOnly());
     QVERIFY(f_->prompts.errors.isEmpty());
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,7 +127,7 @@ void VersionsAndUndoTest::versionsAreListedAndOneIsRestored() {
     QCOMPARE(request.versions.size(), std::size_t{2});
     const QString bak = ui::VersionRow(request.versions[1], request.open, request.openMoney);
     QVERIFY2(bak.startsWith(QStringLiteral("a.zs1.bak \u2014 kept before the first save \u2014 "
-                                           "written ")),
+                                           "ZSNES state (V143) \u2014 written ")),
              qPrintable(bak));
     QVERIFY2(bak.endsWith(
                  QStringLiteral("Player #1 Level 44 \u2192 %1; money 500 \u2192 10").arg(level)),
@@ -161,16 +163,25 @@ void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("not a state at all");
     junk.close();
+    // The copy written last comes first, whatever its number.
+    const QDateTime base = QFileInfo(path + QStringLiteral(".bak")).lastModified();
+    for (const auto& [name, seconds] : {std::pair{".bak2", 1}, std::pair{".bak3", 2}}) {
+        QFile copy(path + QLatin1String(name));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(base.addSecs(seconds), QFileDevice::FileModificationTime));
+    }
 
-    ui::VersionsRequest request{ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)),
-                                f_->window.image(), 10};
+    ui::VersionsRequest request{
+        ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)), f_->window.image(), 10, {}};
     ui::FrmVersions versions(request, &f_->window);
     versions.show();
     QVERIFY(QTest::qWaitForWindowExposed(&versions));
     auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     auto* restore = versions.findChild<QPushButton*>(QStringLiteral("btnRestore"));
     QCOMPARE(list->count(), 4);
-    QCOMPARE(list->currentRow(), 1);  // the .bak, the first copy
+    QCOMPARE(list->currentRow(), 1);  // the copy written last
+    QVERIFY2(list->item(1)->text().startsWith(QStringLiteral("a.zs1.bak3 ")),
+             qPrintable(list->item(1)->text()));
     QVERIFY(list->hasFocus());
     QVERIFY(restore->isEnabled());
     QVERIFY2(list->item(2)->text().contains(QStringLiteral("cannot be read: it is a text file")),
@@ -183,7 +194,7 @@ void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
     QVERIFY(restore->isEnabled());
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(versions.result(), int(QDialog::Accepted));
-    QCOMPARE(versions.chosen(), std::optional(ui::PathFromQt(path + QStringLiteral(".bak3"))));
+    QCOMPARE(versions.chosen(), std::optional(ui::PathFromQt(path + QStringLiteral(".bak"))));
 }
 
 QTEST_MAIN(VersionsAndUndoTest)
