@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -114,7 +115,9 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
     connect(restore_, &QPushButton::clicked, this, &FrmVersions::restore);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QListWidget::currentRowChanged, this, &FrmVersions::selectionChanged);
-    connect(list_, &QListWidget::itemActivated, this, &FrmVersions::restore);
+    // Enter in the list is seen by the event filter, once: the dialog's
+    // default button would otherwise take the same key again.
+    connect(list_, &QListWidget::itemDoubleClicked, this, &FrmVersions::restore);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -133,6 +136,13 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
 }
 
 bool FrmVersions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            restore();
+            return true;
+        }
+    }
     if (watched == list_ && event->type() == QEvent::FocusIn) {
         // The list tells a screen reader of its focused row only when that
         // row changes; coming into the list, the row is said too.

@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QLocale>
+#include <QTextLayout>
 #include <QTime>
 #include <QTimer>
-#include <algorithm>
 
 #include "ui/path_text.h"
 
@@ -24,7 +24,7 @@ QString LocalTimeText(const QTime& time) {
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);  // a file name is shown as it is
-    // The line never widens the window: it elides instead.
+    // The line never widens the window: it goes on below instead.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setIndent(4);
 
@@ -106,16 +106,29 @@ void StatusLine::setLine(const QStringList& pieces, const QString& name) {
 
 void StatusLine::refresh() {
     const QString full = pieces_.join(name_);
-    QString shown = full;
-    const QFontMetrics metrics(font());
-    const int room = contentsRect().width() - indent();
-    const auto names = pieces_.size() - 1;
-    if (names > 0 && room > 0 && metrics.horizontalAdvance(full) > room) {
-        const int rest = metrics.horizontalAdvance(pieces_.join(QString()));
-        const int each = std::max(0, (room - rest) / int(names));
-        shown = pieces_.join(metrics.elidedText(name_, Qt::ElideMiddle, each));
+    // Every word of it readable, the file names whole: a line too long for
+    // the window goes on below (breaking inside a long name where it must),
+    // and the status bar grows by the lines it needs.
+    QStringList lines;
+    const int room = contentsRect().width() - indent() - 2 * margin();
+    if (room > 0 && fontMetrics().horizontalAdvance(full) > room) {
+        QTextLayout layout(full, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            lines << full.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    } else {
+        lines << full;
     }
-    setText(shown);
+    const QString shown = lines.join(QLatin1Char('\n'));
+    if (text() != shown) {
+        setText(shown);
+    }
     if (accessibleName() != full) {
         setAccessibleName(full);
         // Said outright: not every Qt version reports a new name by itself.

@@ -1,4 +1,4 @@
-// The status bar's one line: what is open ("party.zs1 — ZSNES state (V143)",
+// The status bar's line: what is open ("party.zs1 — ZSNES state (V143)",
 // "Live: RetroArch 1.14.0 — Tessaril"), and for a few seconds after a save
 // what was saved, when, and which copy keeps the version it replaced.
 #pragma once
@@ -37,9 +37,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The line is pieces joined by the file name, which is elided in the
-    // middle when the line is too long, so that what follows it (the kind,
-    // the time) always shows; the whole line stays the accessible name.
+    // The line is pieces joined by the file name. When it is too long for
+    // the window it wraps onto more lines, the names kept whole where a break
+    // between words will do; the whole line stays the accessible name.
     void setLine(const QStringList& pieces, const QString& name);
     void refresh();
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,7 +34,7 @@ private slots:
     void cleanup() { f_.reset(); }
 
     void statusBarSitsBelowTheUnchangedClientArea();
-    void statusBarNamesTheFileAndElidesALongName();
+    void statusBarNamesTheFileWholeAndWrapsALongLine();
     void saveIsAnnouncedForAWhileThenTheKindReturns();
     void failedSaveIsNeverAnnouncedAsSaved();
     void realBsnesMercuryStatesOpenAndSave();
@@ -67,7 +68,7 @@ void EverydayUseTest::statusBarSitsBelowTheUnchangedClientArea() {
     QCOMPARE(bar->width(), client->width());
 }
 
-void EverydayUseTest::statusBarNamesTheFileAndElidesALongName() {
+void EverydayUseTest::statusBarNamesTheFileWholeAndWrapsALongLine() {
     QVERIFY(status()->text().isEmpty());
     const QString path = f_->stateFile(testing::CanonicalImage(), 1, "party.zs1");
     f_->loadThroughMenu(path);
@@ -76,19 +77,48 @@ void EverydayUseTest::statusBarNamesTheFileAndElidesALongName() {
     QCOMPARE(status()->accessibleName(), status()->text());
 
     const int width = f_->window.width();
+    const int barHeight = f_->window.statusBar()->height();
     const QString longName = QStringLiteral(
         "a-very-long-name-for-a-state-that-goes-on-and-on-and-on-beyond-the-"
         "width-of-the-window-party.zs1");
     const QString longPath = f_->stateFile(testing::CanonicalImage(), 1, longName.toLatin1());
     f_->loadThroughMenu(longPath);
-    const QString shown = status()->text();
-    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));  // elided in the middle:
-    QVERIFY(shown.startsWith(QStringLiteral("a-very")));
-    QVERIFY(shown.endsWith(QStringLiteral("party.zs1 \u2014 ZSNES state (V143)")));
-    QVERIFY(status()->fontMetrics().horizontalAdvance(shown) <= status()->contentsRect().width());
-    QCOMPARE(status()->toolTip(), QDir::toNativeSeparators(longPath));
-    QVERIFY(status()->accessibleName().startsWith(longName));
-    QCOMPARE(f_->window.width(), width);  // the window does not grow for it
+    // After a restore the line names two files and where the replaced
+    // version went: every word of it is there to read.
+    f_->type("txtLevel", QStringLiteral("33"));
+    f_->save();
+    f_->prompts.nextVersion = ui::PathFromQt(longPath + QStringLiteral(".bak"));
+    f_->prompts.confirmAnswer = true;
+    f_->action("mnuFileVersions")->trigger();
+    QVERIFY(f_->finishWork());
+    // The layouts the taller line asked for, one posted by the other: the
+    // label's, the bar's, then the window's.
+    for (int level = 0; level < 3; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    const QString full = status()->accessibleName();
+    QVERIFY2(full.startsWith(QStringLiteral("Restored %1.bak as %1 at ").arg(longName)) &&
+                 full.endsWith(
+                     QStringLiteral("; the version it replaced is kept as %1.bak2").arg(longName)),
+             qPrintable(full));
+    const QStringList lines = status()->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 1, qPrintable(status()->text()));
+    const auto squashed = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    QCOMPARE(squashed(status()->text()), squashed(full));
+    for (const QString& line : lines) {
+        QVERIFY2(
+            status()->fontMetrics().horizontalAdvance(line) <= status()->contentsRect().width(),
+            qPrintable(line));
+    }
+    QVERIFY(!status()->text().contains(QChar(0x2026)));  // nothing left out
+    QCOMPARE(f_->window.width(), width);                 // the window does not widen for it
+    const QStatusBar* bar = f_->window.statusBar();
+    QVERIFY(bar->height() > barHeight);  // it grows by the lines needed
+    QVERIFY(status()->height() >= status()->fontMetrics().lineSpacing() * int(lines.size()));
+    QVERIFY(f_->window.rect().contains(bar->geometry()));
 }
 
 void EverydayUseTest::saveIsAnnouncedForAWhileThenTheKindReturns() {

@@ -17,6 +17,7 @@
 #include "fake_retroarch.h"
 #include "live/live_protocol.h"
 #include "state_builder.h"
+#include "ui/announcer.h"
 
 using namespace tessaril;
 using tessaril::testing::FakeRetroArch;
@@ -62,6 +63,10 @@ private slots:
     void aSecondSaveWhileOneRunsIsSaidInTheStatusBar();
     void closingDuringAFailingSaveShowsTheFailureAndStays();
     void aFieldTypedBackIsWrittenAfterAQuestion();
+    void undoWhileASaveRunsLeavesThePartyUnsaved_data();
+    void undoWhileASaveRunsLeavesThePartyUnsaved();
+    void connectingAsksBeforeGivingUpUnsavedEditsOfAFile();
+    void connectingIsSaidAndAGameThatStoppedAnsweringIsShown();
 
 private:
     // The whole line, as a screen reader has it.
@@ -296,6 +301,124 @@ void LiveEditorTest::anotherRomOfTheSameNameIsNotWrittenInto() {
 
 // What the player does while a save waits for RetroArch: the save is held
 // at its first read of the game's memory, and the test acts meanwhile.
+// Level 10 at connect; the player types 77 and saves, and undoes while the
+// save runs (RetroArch late to answer), or after one whose read-back was
+// lost. The window shows 10 while the game may hold 77: unsaved, and the
+// next save writes 10.
+void LiveEditorTest::undoWhileASaveRunsLeavesThePartyUnsaved_data() {
+    QTest::addColumn<bool>("readBackLost");
+    QTest::newRow("undone while the save runs") << false;
+    QTest::newRow("undone after a save whose outcome is not known") << true;
+}
+
+void LiveEditorTest::undoWhileASaveRunsLeavesThePartyUnsaved() {
+    QFETCH(bool, readBackLost);
+    const std::uint32_t level = FieldAddress(1, Field::Level);
+    game_->setWram(level, {10});
+    f_->window.setLiveTimeout(readBackLost ? kSilenceTimeout : kAnswerTimeout);
+    connectThroughMenu();
+    f_->control("txtLevel")->setFocus();
+    f_->type("txtLevel", QStringLiteral("77"));
+    if (readBackLost) {
+        game_->setAnswerFilter([wrote = std::make_shared<bool>(false)](const std::string& command,
+                                                                       const std::string& answer) {
+            *wrote = *wrote || command.starts_with("WRITE_CORE_RAM");
+            return *wrote && command.starts_with("READ_CORE_RAM") ? std::string() : answer;
+        });
+        f_->save();
+        QCOMPARE(f_->prompts.errors.size(), 1);
+        QVERIFY(
+            f_->prompts.errors[0].contains(QStringLiteral("whether it kept them is not known")));
+        game_->setAnswerFilter(nullptr);
+        f_->action("mnuEditUndo")->trigger();
+    } else {
+        game_->holdNext([](const std::string& c) { return c.starts_with("WRITE_CORE_RAM"); });
+        f_->action("mnuFileSave")->trigger();
+        QVERIFY(game_->waitUntilHeld().has_value());
+        f_->action("mnuEditUndo")->trigger();
+        game_->release();
+        QVERIFY(f_->finishWork());
+        QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    }
+    QCOMPARE(game_->wram()[level], 77);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("10"));
+    QVERIFY(f_->window.isWindowModified());
+
+    f_->window.setLiveTimeout(kAnswerTimeout);
+    const auto writes = [this] {
+        const std::vector<std::string> commands = game_->commands();
+        return std::count_if(commands.begin(), commands.end(),
+                             [](const std::string& c) { return c.starts_with("WRITE_CORE_RAM"); });
+    };
+    const auto writesBefore = writes();
+    f_->save();
+    QVERIFY2(f_->prompts.errors.size() == (readBackLost ? 1 : 0),
+             qPrintable(f_->prompts.errors.join('\n')));
+    QCOMPARE(game_->wram()[level], 10);
+    QVERIFY(writes() > writesBefore);
+    QVERIFY(!f_->window.isWindowModified());
+    QVERIFY2(statusLine().contains(QStringLiteral("written into the game at")),
+             qPrintable(statusLine()));
+}
+
+// The party read from the game takes the place of the file's: unsaved
+// edits of it are not given up without a word.
+void LiveEditorTest::connectingAsksBeforeGivingUpUnsavedEditsOfAFile() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 77);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->prompts.nextPort = game_->port();
+    f_->prompts.confirmAnswer = false;
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.questions.size(), 1);
+    QCOMPARE(f_->prompts.questions[0],
+             QStringLiteral("Your unsaved edits of a.zs1 are given up when the party is read "
+                            "from RetroArch. Connect anyway?"));
+    QVERIFY(!f_->window.isLive());
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("44"));
+
+    f_->prompts.confirmAnswer = true;
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(f_->finishWork());
+    QVERIFY(f_->window.isLive());
+    // Saved edits are nothing to give up: no question.
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.questions.size(), 2);
+}
+
+// Connecting is said when it starts and when the party is shown; a save
+// that finds RetroArch gone leaves the status bar saying so.
+void LiveEditorTest::connectingIsSaidAndAGameThatStoppedAnsweringIsShown() {
+    f_->prompts.nextPort = game_->port();
+    game_->holdNext([](const std::string& c) { return c == "GET_STATUS"; });
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(game_->waitUntilHeld().has_value());
+    auto* announcer = f_->window.findChild<ui::Announcer*>(QStringLiteral("announcer"));
+    const QString connecting =
+        QStringLiteral("Connecting to RetroArch on port %1\u2026").arg(game_->port());
+    QCOMPARE(statusLine(), connecting);
+    QCOMPARE(announcer->told(), connecting);
+    game_->release();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(announcer->told(),
+             QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe). Showing Player #1."));
+
+    f_->window.setLiveTimeout(kSilenceTimeout);
+    game_->setSilent(true);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QCOMPARE(statusLine(), QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe) (not "
+                                          "answering)"));
+    game_->setSilent(false);
+    f_->window.setLiveTimeout(kAnswerTimeout);
+    f_->save();
+    QCOMPARE(f_->prompts.errors.size(), 1);
+    QVERIFY2(!statusLine().contains(QStringLiteral("not answering")), qPrintable(statusLine()));
+}
+
 void LiveEditorTest::holdTheSaveAtItsFirstRead() {
     game_->holdNext(
         [](const std::string& command) { return command.starts_with("READ_CORE_RAM"); });

@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <future>
+#include <utility>
 
+#include "container_fixture.h"
 #include "editor_fixture.h"
 #include "state/file_access.h"
 #include "state/file_safety.h"
@@ -105,6 +109,9 @@ private slots:
     void dropsThatAreNotLocalFilesAreRefused();
     void droppedFolderIsReportedAndChangesNothing();
     void fieldsCarryAccessibleNames();
+    void undoWhileASaveFlushesLeavesThePartyUnsaved();
+    void everyNumberedCopyTakenIsSaidAsSuch();
+    void saveAsWritesTheStateUnderANewNameAndAFailedSaveOffersIt();
 
 private:
     std::unique_ptr<testing::EditorFixture> f_;
@@ -663,6 +670,109 @@ void StateSafetyTest::fieldsCarryAccessibleNames() {
         names.insert(box->accessibleName());
     }
     QCOMPARE(names.size(), boxes.size());
+}
+
+// Level 11 saved; Ctrl+Z while the save's flush takes its time (a slow
+// SD card). The file holds 11, the window the old value: unsaved, and the
+// next save writes it.
+void StateSafetyTest::undoWhileASaveFlushesLeavesThePartyUnsaved() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::int32_t level = testing::CanonicalImage().records[0].Get(Field::Level);
+    f_->loadThroughMenu(path);
+    f_->control("txtLevel")->setFocus();
+    f_->type("txtLevel", QStringLiteral("11"));
+    std::promise<void> flushing;
+    std::promise<void> undone;
+    bool held = false;
+    file_access::testing::RunBeforeFlush([&](const std::filesystem::path&) {
+        if (!std::exchange(held, true)) {
+            flushing.set_value();
+            undone.get_future().wait();
+        }
+    });
+    f_->action("mnuFileSave")->trigger();
+    flushing.get_future().wait();
+    QTest::keyClick(f_->control("txtLevel"), Qt::Key_Z, Qt::ControlModifier);
+    undone.set_value();
+    QVERIFY(f_->finishWork());
+    file_access::testing::ClearFaults();
+    QVERIFY(f_->prompts.errors.isEmpty());
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level), 11);
+    QCOMPARE(f_->control("txtLevel")->text(), QString::number(level));
+    QVERIFY(f_->window.isWindowModified());
+
+    f_->save();
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).records[0].Get(Field::Level), level);
+    QVERIFY(!f_->window.isWindowModified());
+}
+
+void StateSafetyTest::everyNumberedCopyTakenIsSaidAsSuch() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    Overwrite(path + QStringLiteral(".bak"), "another run's original");
+    for (int number = 2; number <= kLastNumberedCopy; ++number) {
+        Overwrite(path + QStringLiteral(".bak%1").arg(number), "a copy kept");
+    }
+    f_->loadThroughMenu(path);
+    f_->type("txtLuc", QStringLiteral("99"));
+    f_->prompts.confirmAnswer = false;
+    f_->save();
+    QCOMPARE(f_->prompts.questions,
+             QStringList{QStringLiteral(
+                 "Every numbered copy from a.zs1.bak2 to a.zs1.bak99 is kept already. Remove the "
+                 "copies you no longer need (File > Versions\u2026 lists them) to keep this "
+                 "version too.\n\nSave without a backup?")});
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(path)).Money(), 10);
+    QVERIFY(f_->window.isWindowModified());
+}
+
+// A folder that takes no new file: the failure says why and offers Save
+// As…, which writes the edited state, wrapped as it came, where the player
+// picks; the window then edits that file.
+void StateSafetyTest::saveAsWritesTheStateUnderANewNameAndAFailedSaveOffersIt() {
+    const fixture::Bytes gzip = fixture::Gzip(fixture::Snapshot(fixture::Wram(3)));
+    const QString path = f_->dir.filePath(QStringLiteral("party.000"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(gzip.data()), qint64(gzip.size()));
+    }
+    f_->loadThroughMenu(path);
+    QVERIFY(f_->action("mnuFileSaveAs")->isEnabled());
+    f_->type("txtLevel", QStringLiteral("44"));
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("party-edited.000"));
+    f_->prompts.nextSaveAs = copy;
+    f_->prompts.takeOffer = true;
+    file_access::testing::InjectFault(file_access::testing::Fault::CreateFails);
+    f_->action("mnuFileSave")->trigger();
+    QVERIFY(f_->finishWork());  // the save that failed
+    file_access::testing::ClearFaults();
+    QVERIFY(f_->finishWork());  // the Save As it offered
+    QCOMPARE(f_->prompts.offered, QStringList{QStringLiteral("Save &As\u2026")});
+    QVERIFY2(f_->prompts.errors.value(0).contains(QStringLiteral("Could not create a new file in")),
+             qPrintable(f_->prompts.errors.value(0)));
+    QCOMPARE(f_->prompts.offeredSaveAs, QStringList{path});
+    QCOMPARE(testing::ReadAll(path), std::string(gzip.begin(), gzip.end()));
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(copy)).records[0].Get(Field::Level), 44);
+    const std::string written = testing::ReadAll(copy);
+    QVERIFY(written.size() > 2 && written[0] == '\x1F' && written[1] == '\x8B');
+    QCOMPARE(f_->currentFile(), copy);
+    QVERIFY(!f_->window.isWindowModified());
+    QVERIFY2(f_->control<QLabel>("lblStatus")
+                 ->text()
+                 .startsWith(QStringLiteral("Saved party-edited.000")),
+             qPrintable(f_->control<QLabel>("lblStatus")->text()));
+
+    // Ctrl+Shift+S from the window, and the next Ctrl+S writes the new name.
+    f_->type("txtLevel", QStringLiteral("45"));
+    f_->save();
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(copy)).records[0].Get(Field::Level), 45);
+    const QString third = elsewhere.filePath(QStringLiteral("third.000"));
+    f_->prompts.nextSaveAs = third;
+    QTest::keyClick(&f_->window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f_->finishWork());
+    QCOMPARE(fixture::ImageIn(ui::PathFromQt(third)).records[0].Get(Field::Level), 45);
+    QCOMPARE(f_->prompts.offeredSaveAs.value(1), copy);
 }
 
 QTEST_MAIN(StateSafetyTest)

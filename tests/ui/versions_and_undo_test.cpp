@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
+#include <filesystem>
 
 #include "editor_fixture.h"
 #include "state/file_safety.h"
@@ -35,6 +38,11 @@ private slots:
     void undoingPastASaveMakesThePartyUnsavedAgain();
     void versionsAreListedAndOneIsRestored();
     void theVersionsWindowWorksByKeyboard();
+    void noToTheRestoreQuestionLeavesTheListOpenWithEveryDifference();
+    void aRestoreAsksItsOwnQuestionsAndGivesUpNothingUnasked();
+    void aStateThatIsGoneIsMadeAgainFromACopy();
+    void undoWithNothingToUndoIsSaid();
+    void aLatin1NameIsShownAndSaidAsItself();
 
 private:
     QString told() const {
@@ -195,6 +203,150 @@ void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(versions.result(), int(QDialog::Accepted));
     QCOMPARE(versions.chosen(), std::optional(ui::PathFromQt(path + QStringLiteral(".bak"))));
+}
+
+// The player changes their mind at "Restore?": the list stays, with the
+// row chosen; every difference of that row is below the list, also those
+// the row only counts.
+void VersionsAndUndoTest::noToTheRestoreQuestionLeavesTheListOpenWithEveryDifference() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    for (const char* box : {"txtLevel", "txtStr", "txtAgl", "txtVit", "txtInt", "txtLuck"}) {
+        f_->type(box, QStringLiteral("9"));
+    }
+    f_->save();  // the .bak is the original: six differences from the window
+
+    int asked = 0;
+    ui::VersionsRequest request{ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)),
+                                f_->window.image(), 10, [&](const KeptVersion&) {
+                                    ++asked;
+                                    return false;
+                                }};
+    ui::FrmVersions versions(request, &f_->window);
+    versions.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&versions));
+    auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
+    auto* details = versions.findChild<QPlainTextEdit*>(QStringLiteral("txtDifferences"));
+    QVERIFY(details != nullptr);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral("; and 2 more")),
+             qPrintable(list->item(1)->text()));
+    const QStringList lines = details->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines.contains(QStringLiteral("Player #1 Luck 9 \u2192 %1")
+                                .arg(testing::CanonicalImage().records[0].Get(Field::Luck))),
+             qPrintable(details->toPlainText()));
+    // Every row wraps rather than being cut at the right.
+    QVERIFY(list->wordWrap());
+
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(asked, 1);
+    QVERIFY(versions.isVisible());
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(!versions.chosen().has_value());
+    versions.reject();
+}
+
+// A restore puts its own questions: about the state changed on disk, and,
+// when the state as it is now cannot be kept, whether to give it up; No
+// keeps it and restores nothing.
+void VersionsAndUndoTest::aRestoreAsksItsOwnQuestionsAndGivesUpNothingUnasked() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    const std::string saved = testing::ReadAll(path);
+    // Every numbered copy is taken, and the emulator writes the slot.
+    for (int number = 2; number <= kLastNumberedCopy; ++number) {
+        QFile copy(path + QStringLiteral(".bak%1").arg(number));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("a copy kept");
+    }
+    std::filesystem::last_write_time(
+        ui::PathFromQt(path),
+        std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+
+    f_->prompts.nextVersion = ui::PathFromQt(path + QStringLiteral(".bak"));
+    QStringList asked;
+    f_->prompts.confirmAnswer = true;
+    f_->prompts.whileAsked = [&] {
+        // Yes to the restore and to the change on disk; No to giving it up.
+        f_->prompts.confirmAnswer = f_->prompts.questions.size() < 3;
+    };
+    f_->action("mnuFileVersions")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.questions.size(), 3);
+    QCOMPARE(f_->prompts.questions[1],
+             QStringLiteral("The file a.zs1 has changed on disk since it was loaded. Make "
+                            "a.zs1.bak the state anyway? The state as it is on disk now is kept "
+                            "as a copy."));
+    QCOMPARE(f_->prompts.questions[2],
+             QStringLiteral("Every numbered copy from a.zs1.bak2 to a.zs1.bak99 is kept already. "
+                            "Remove the copies you no longer need (File > Versions\u2026 lists "
+                            "them) to keep this version too.\n\nMake a.zs1.bak the state anyway? "
+                            "The state a.zs1 as it is on disk now is then kept nowhere."));
+    QVERIFY(f_->prompts.errors.isEmpty());
+    QCOMPARE(testing::ReadAll(path), saved);
+    QCOMPARE(f_->control("txtLevel")->text(), QStringLiteral("44"));
+}
+
+// Open a state, lose the file: File > Versions… makes it again from a copy.
+void VersionsAndUndoTest::aStateThatIsGoneIsMadeAgainFromACopy() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    const std::string original = testing::ReadAll(path);
+    f_->loadThroughMenu(path);
+    f_->type("txtLevel", QStringLiteral("44"));
+    f_->save();
+    QVERIFY(QFile::remove(path));
+
+    f_->prompts.nextVersion = ui::PathFromQt(path + QStringLiteral(".bak"));
+    f_->prompts.confirmAnswer = true;
+    f_->action("mnuFileVersions")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.questions,
+             QStringList{QStringLiteral("a.zs1 is no longer on disk. Make a.zs1.bak the state "
+                                        "a.zs1 again?")});
+    QVERIFY2(f_->prompts.errors.isEmpty(), qPrintable(f_->prompts.errors.join('\n')));
+    QCOMPARE(testing::ReadAll(path), original);
+    QCOMPARE(f_->control("txtLevel")->text(),
+             QString::number(testing::CanonicalImage().records[0].Get(Field::Level)));
+}
+
+void VersionsAndUndoTest::undoWithNothingToUndoIsSaid() {
+    f_->loadThroughMenu(f_->stateFile(testing::CanonicalImage(), 10));
+    QLineEdit* level = f_->control("txtLevel");
+    level->setFocus();
+    const QString before = level->text();
+    QTest::keyClick(level, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(told(), QStringLiteral("Nothing to undo."));
+    QCOMPARE(level->text(), before);  // the box's own undo does not run either
+    QTest::keyClick(level, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(told(), QStringLiteral("Nothing to redo."));
+    f_->control<QComboBox>("cboClass")->setFocus();
+    QTest::keyClick(f_->control<QComboBox>("cboClass"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(told(), QStringLiteral("Nothing to undo."));
+}
+
+// A name byte above 0x7F is one Latin-1 character, also where the window
+// words what differs or what an undo changed back.
+void VersionsAndUndoTest::aLatin1NameIsShownAndSaidAsItself() {
+    StateImage image = testing::CanonicalImage();
+    image.names[0] = NameFieldFromText("\xC9ric");
+    const QString path = f_->stateFile(image, 10);
+    f_->loadThroughMenu(path);
+    const QString eric = QString::fromUtf8("\xC3\x89ric");
+    QCOMPARE(f_->control("txtName")->text(), eric);
+    f_->control("txtName")->setFocus();
+    f_->type("txtName", QStringLiteral("Zed"));
+    f_->action("mnuEditUndo")->trigger();
+    QCOMPARE(told(), QStringLiteral("Player #1 Name back to ") + eric);
+
+    f_->type("txtName", QStringLiteral("Zed"));
+    f_->save();
+    const std::vector<KeptVersion> versions = ListVersions(ui::PathFromQt(path));
+    QCOMPARE(versions.size(), std::size_t{2});
+    const QString row = ui::VersionRow(versions[1], f_->window.image(), 10);
+    QVERIFY2(row.endsWith(QStringLiteral("Player #1 Name Zed \u2192 ") + eric), qPrintable(row));
 }
 
 QTEST_MAIN(VersionsAndUndoTest)
