@@ -269,12 +269,23 @@ void VersionsAndUndoTest::aRestoreAsksItsOwnQuestionsAndGivesUpNothingUnasked() 
     f_->prompts.nextVersion = ui::PathFromQt(path + QStringLiteral(".bak"));
     QStringList asked;
     f_->prompts.confirmAnswer = true;
+    bool readOnly = false;
+    QString note;
     f_->prompts.whileAsked = [&] {
         // Yes to the restore and to the change on disk; No to giving it up.
         f_->prompts.confirmAnswer = f_->prompts.questions.size() < 3;
+        if (f_->prompts.questions.size() == 2) {
+            // While the restore runs the party is about to be replaced.
+            readOnly = f_->control("txtHPL")->isReadOnly();
+            f_->action("mnuFileSave")->trigger();
+            note = f_->control<QLabel>("lblStatus")->accessibleName();
+        }
     };
     f_->action("mnuFileVersions")->trigger();
     QVERIFY(f_->finishWork());
+    QVERIFY(readOnly);
+    QCOMPARE(note, QStringLiteral("A version is being restored: save again once it has ended."));
+    QVERIFY(!f_->control("txtHPL")->isReadOnly());
     QCOMPARE(f_->prompts.questions.size(), 3);
     QCOMPARE(f_->prompts.questions[1],
              QStringLiteral("The file a.zs1 has changed on disk since it was loaded. Make "
