@@ -23,7 +23,7 @@ BackgroundWork::~BackgroundWork() {
             }
         }
     }
-    answered_.notify_all();
+    changed_.notify_all();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -33,23 +33,38 @@ void BackgroundWork::start(std::function<std::function<void()>()> job) {
     if (running_) {
         return;
     }
-    if (thread_.joinable()) {
-        thread_.join();
-    }
     running_ = true;
-    thread_ = std::thread([this, job = std::move(job)] {
+    {
+        std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+    }
+    if (!thread_.joinable()) {
+        // Made at the first job: a window that never saves starts none.
+        thread_ = std::thread([this] { serve(); });
+    }
+    changed_.notify_all();
+}
+
+void BackgroundWork::serve() {
+    for (;;) {
+        std::function<std::function<void()>()> job;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return closing_ || job_; });
+            if (closing_) {
+                return;  // a job not yet taken is dropped with the window
+            }
+            job = std::exchange(job_, nullptr);
+        }
         std::function<void()> done;
         try {
             done = job();
         } catch (...) {
-            // A job reports its own failures; nothing may escape a thread.
+            // A job reports its own failures; nothing may escape the thread.
         }
         QMetaObject::invokeMethod(
             this,
             [this, done = std::move(done)] {
-                if (thread_.joinable()) {
-                    thread_.join();
-                }
                 running_ = false;
                 if (done) {
                     done();
@@ -57,7 +72,7 @@ void BackgroundWork::start(std::function<std::function<void()>()> job) {
                 emit finished();
             },
             Qt::QueuedConnection);
-    });
+    }
 }
 
 bool BackgroundWork::ask(std::function<bool()> question) {
@@ -80,11 +95,11 @@ bool BackgroundWork::ask(std::function<bool()> question) {
                 }
                 std::erase(pending_, pending);
             }
-            answered_.notify_all();
+            changed_.notify_all();
         },
         Qt::QueuedConnection);
     std::unique_lock lock(mutex_);
-    answered_.wait(lock, [&] { return pending->answer.has_value(); });
+    changed_.wait(lock, [&] { return pending->answer.has_value(); });
     return *pending->answer;
 }
 
