@@ -463,11 +463,18 @@ OpenFile::Result OpenFile::ReplaceWhole(
             continue;
         }
         touched_ = true;
-        if (now) {
-            file_access::CommitTemporary(replacement, final);
-        } else if (!file_access::CommitTemporaryAsNew(replacement, final)) {
-            touched_ = false;  // a file took the name first: looked at from the top
-            continue;
+        try {
+            if (now) {
+                file_access::CommitTemporary(replacement, final);
+            } else if (!file_access::CommitTemporaryAsNew(replacement, final)) {
+                touched_ = false;  // a file took the name first: looked at from the top
+                continue;
+            }
+        } catch (const StateFileError& error) {
+            // A rename that failed replaced nothing; a failure after it (the
+            // folder's flush) leaves the new content in place.
+            touched_ = error.action() != "rename";
+            throw;
         }
         discard.path.clear();
         return Result::Saved;

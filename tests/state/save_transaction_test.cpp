@@ -268,7 +268,23 @@ TEST_P(SaveTransactionTest, AnotherEditorsSaveMadeMeanwhileIsAskedAboutAndKept) 
     questions.overwriteChanged = [&] { return ++asked, true; };
     const SaveOutcome outcome = a->Save(LevelEdit(*a, 11), questions);
     file_access::testing::ClearFaults();
-    ASSERT_TRUE(bSaved && bSaved->saved()) << (bSaved ? bSaved->failure.reason : "");
+    ASSERT_TRUE(bSaved.has_value());
+#ifdef _WIN32
+    if (GetParam() == Container::Gzip) {
+        // Windows renames nothing over a file another handle holds open, as
+        // A's save holds the state while it copies it: B is told, keeps its
+        // edits and wrote nothing; A saves as if B had not tried.
+        EXPECT_EQ(bSaved->result, SaveOutcome::Result::Failed);
+        EXPECT_EQ(bSaved->failure.action, "rename");
+        EXPECT_EQ(bSaved->failure.written, Failure::Written::Nothing);
+        ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(Opened(path).records[0].Get(Field::Level), 11);
+        EXPECT_EQ(TemporaryFilesIn(dir.path()), 0);
+        return;
+    }
+#endif
+    ASSERT_TRUE(bSaved->saved()) << bSaved->failure.reason;
     // B kept the original first; A finds it there and does not keep it twice.
     EXPECT_EQ(bSaved->backups, std::vector<fs::path>{BackupPathOf(path)});
     ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
