@@ -3,10 +3,11 @@
 //   the cost must not depend on the size of the file. Recognition refuses a
 //   file of another size, so the in-place path itself is measured on a real
 //   state and on a 1 GiB file (sparse: it takes no disk space).
-// - Snes9x (gzip) and RetroArch (RZIP around RASTATE): the whole state is
-//   inflated, patched and deflated again. Beside each, zlib alone inflating
-//   and deflating the same bytes at the same level, in the same run; the
-//   goal is the editor's load + save at most 1.2 times zlib's own work.
+// - Snes9x (gzip), RetroArch (RZIP around RASTATE) and a real bsnes-mercury
+//   state (likewise): the whole state is inflated, patched and deflated
+//   again. Beside each, zlib alone inflating and deflating the same bytes at
+//   the same level, in the same run; the goal is the editor's load + save at
+//   most 1.2 times zlib's own work.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -214,6 +215,9 @@ void Register(const std::string& name, void (*bench)(benchmark::State&, const Co
 
 }  // namespace
 
+// versions_bench.cpp: File > Versions… over states and copies made in dir.
+void RegisterVersionsBenchmarks(const tessaril::fixture::TempDir& dir);
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -237,18 +241,29 @@ int main(int argc, char** argv) {
     rzip.chunkSize = 131072;
     rzip.file = fixture::Rzip(rzip.plain, 131072, 6);
     rzip.rzip = true;
+    // A real bsnes-mercury state as RetroArch wrote it (RZIP, RASTATE).
+    Compressed mercury;
+    mercury.file = fixture::ReadFile(shared / "bsnes-mercury/perf-sram-rzip.state");
+    mercury.plain = fixture::Unrzip(mercury.file);
+    mercury.chunkSize = mercury.file[8] | (mercury.file[9] << 8) | (mercury.file[10] << 16) |
+                        (std::size_t{mercury.file[11]} << 24);
+    mercury.rzip = true;
     const auto snes9x = dir / "simcity.000";
     fixture::WriteFile(snes9x, gzip.file);
     const auto retroarch = dir / "simcity.state";
     fixture::WriteFile(retroarch, rzip.file);
+    const auto bsnesMercury = dir / "perf-sram-rzip.state";
+    fixture::WriteFile(bsnesMercury, mercury.file);
 
     const Files zsnes{realistic, fixture::ReadFile(realistic)};
     Register("ZSNES/Load/state_275291B", LoadBench, zsnes);
     Register("ZSNES/Save/state_275291B", SaveBench, zsnes);
     Register("ZSNES/InPlace/state_275291B", ZsnesInPlaceBench, realistic);
     Register("ZSNES/InPlace/sparse_1GiB", ZsnesInPlaceBench, huge);
-    for (const auto& [label, path, c] : {std::tuple{"Snes9x_gzip", snes9x, &gzip},
-                                         std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip}}) {
+    for (const auto& [label, path, c] :
+         {std::tuple{"Snes9x_gzip", snes9x, &gzip},
+          std::tuple{"RetroArch_RZIP_RASTATE", retroarch, &rzip},
+          std::tuple{"bsnes-mercury_RZIP_RASTATE", bsnesMercury, &mercury}}) {
         const std::string prefix = std::string(label) + "/";
         const Files files{path, c->file};
         Register(prefix + "editor/Load", LoadBench, files);
@@ -258,6 +273,7 @@ int main(int argc, char** argv) {
         Register(prefix + "zlib/Deflate", ZlibDeflateBench, *c);
         Register(prefix + "zlib/InflateAndDeflate", ZlibBothBench, *c);
     }
+    RegisterVersionsBenchmarks(dir);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

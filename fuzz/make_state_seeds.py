@@ -150,6 +150,10 @@ SEEDS = {
         "snes9x_rzip": rzip(FULL),
         "rastate_rzip": rzip(rastate([(b"MEM ", FULL, 0), (b"ACHV", b"a" * 5, 0)])),
         "rastate_rzip_small_chunks": rzip(rastate([(b"MEM ", FULL, 0)]), chunk=50000),
+        # Damage beyond the party: a load refuses them, a kept copy's
+        # party read (which inflates no further) does not.
+        "snes9x_gzip_bad_check": gzip(FULL)[:-8] + bytes(8),
+        "rastate_rzip_bad_last_chunk": rzip(rastate([(b"MEM ", FULL, 0)]), chunk=50000)[:-6] + b"\xff" * 6,
         "gzip_text": gzip(b"hello, world\n" * 10),
         "gzip_cut": gzip(FULL)[:100],
         "rastate_small": rastate([(b"MEM ", SMALL, 0)]),

@@ -1,12 +1,15 @@
 // Recognition of any bytes: one verdict, with a finding exactly when the
 // file is refused, and the same verdict from the first bytes and the size as
-// from the whole data (loading a ZSNES state reads only its header).
+// from the whole data (loading a ZSNES state reads only its header), and
+// from the data read through a source (which reads past the first bytes
+// only for the recognisers that need it).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "fuzz_check.h"
+#include "state/containers/byte_source.h"
 #include "state/containers/recognise.h"
 #include "state/containers/zsnes.h"
 
@@ -18,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Detection whole = Recognise(bytes, size);
     Check((whole.kind == Kind::Refused) == !whole.refusal.empty());
     Check(whole.kind <= Kind::BsnesMercury);
+    SpanSource source(bytes);
+    Check(Recognise(source) == whole);
 
     const Detection header = Recognise(bytes.first(std::min(size, kZsnesHeaderSize)), size);
     Check((header.kind == Kind::Zsnes) == (whole.kind == Kind::Zsnes));

@@ -52,10 +52,7 @@ RegionBytes ZsnesRegionsOf(std::span<const std::uint8_t> file) {
 
 void RefuseTooLarge(const std::filesystem::path& path, std::uint64_t size) {
     if (size > containers::kMaxStateBytes) {
-        throw UnsupportedStateError(
-            path, "too large for a save state (" + containers::GroupedNumber(size) +
-                      " bytes; the largest the editor reads is " +
-                      containers::GroupedNumber(containers::kMaxStateBytes) + ")");
+        throw UnsupportedStateError(path, containers::TooLargeFinding(size));
     }
 }
 

@@ -1,35 +1,19 @@
 #include "state/versions.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "state/containers/byte_source.h"
+#include "state/containers/container.h"
+#include "state/containers/recognise.h"
 #include "state/edit_document.h"
+#include "state/file_access.h"
 #include "state/file_safety.h"
-#include "state/open_state.h"
 
 namespace tessaril {
-namespace {
 
-KeptVersion Read(KeptVersion::Kind kind, const std::filesystem::path& path,
-                 const file_access::FileStatus& status) {
-    KeptVersion version;
-    version.kind = kind;
-    version.path = path;
-    version.modifiedNs = status.modifiedNs;
-    try {
-        BackedUpFiles none;
-        const std::unique_ptr<OpenFile> opened = OpenFile::Load(path, none);
-        version.image = opened->image();
-        version.stateKind = opened->kind();
-    } catch (const StateFileError& error) {
-        version.problem = error.reason();
-    }
-    return version;
-}
-
-}  // namespace
-
-std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
-    std::vector<KeptVersion> versions;
+std::vector<VersionSlot> VersionNames(const std::filesystem::path& state) {
+    std::vector<VersionSlot> slots;
     const auto add = [&](KeptVersion::Kind kind, const std::filesystem::path& path) {
         // The state may be reached through a link; a copy the editor made
         // never is one.
@@ -39,7 +23,7 @@ std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
         try {
             const file_access::FileStatus status = file_access::Status(path);
             if (status.type == file_access::FileType::Regular) {
-                versions.push_back(Read(kind, path, status));
+                slots.push_back({kind, path, status.modifiedNs});
             }
         } catch (const StateFileError&) {
             // Not there to be listed.
@@ -55,10 +39,41 @@ std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
     // A copy takes the first free number, so numbers do not tell which is
     // newer; the time its version was written does. The stable sort keeps
     // number order between copies written at the same time.
-    const bool stateListed = !versions.empty() && versions.front().kind == KeptVersion::Kind::State;
+    const bool stateListed = !slots.empty() && slots.front().kind == KeptVersion::Kind::State;
     std::stable_sort(
-        versions.begin() + (stateListed ? 1 : 0), versions.end(),
-        [](const KeptVersion& a, const KeptVersion& b) { return a.modifiedNs > b.modifiedNs; });
+        slots.begin() + (stateListed ? 1 : 0), slots.end(),
+        [](const VersionSlot& a, const VersionSlot& b) { return a.modifiedNs > b.modifiedNs; });
+    return slots;
+}
+
+KeptVersion ReadKeptVersion(const VersionSlot& slot) {
+    KeptVersion version;
+    version.kind = slot.kind;
+    version.path = slot.path;
+    version.modifiedNs = slot.modifiedNs;
+    try {
+        file_access::File file = file_access::File::Open(
+            slot.path, slot.kind == KeptVersion::Kind::State ? file_access::File::Mode::Read
+                                                             : file_access::File::Mode::ReadNoLink);
+        // The time of the version read, should another have taken its place.
+        version.modifiedNs = file.StatusAtOpen().modifiedNs;
+        containers::PositionalSource bytes(file);
+        containers::PartyRead party = containers::ReadParty(bytes);
+        version.image = ImageFromRegions(party.regions);
+        version.stateKind = std::move(party.kind);
+    } catch (const containers::Refused& refused) {
+        version.problem = refused.what();
+    } catch (const StateFileError& error) {
+        version.problem = error.reason();
+    }
+    return version;
+}
+
+std::vector<KeptVersion> ListVersions(const std::filesystem::path& state) {
+    std::vector<KeptVersion> versions;
+    for (const VersionSlot& slot : VersionNames(state)) {
+        versions.push_back(ReadKeptVersion(slot));
+    }
     return versions;
 }
 

@@ -34,10 +34,28 @@ struct KeptVersion {
     std::string problem;
 };
 
+// A version found by its name, not read yet.
+struct VersionSlot {
+    KeptVersion::Kind kind = KeptVersion::Kind::State;
+    std::filesystem::path path;
+    std::int64_t modifiedNs = 0;  // when the version there was written
+};
+
 // The state first, then its .bak and numbered copies that exist, the one
-// written last first. Looks at a fixed set of names, never through the
-// whole folder; a symbolic link at a copy's name is no copy the editor kept
-// and is left out.
+// written last first: one status call per name, nothing read. Looks at a
+// fixed set of names, never through the whole folder; a symbolic link at a
+// copy's name is no copy the editor kept and is left out.
+std::vector<VersionSlot> VersionNames(const std::filesystem::path& state);
+
+// Reads one version's kind and party as a load finds them, but only as far
+// as the party reaches (a compressed copy is inflated no further, so damage
+// beyond it shows only when the version is restored); a copy is never read
+// through a symbolic link. What it cannot read is said in problem. Keeps
+// nothing between calls: the window reads the rows one by one, on a thread
+// of its own.
+KeptVersion ReadKeptVersion(const VersionSlot& slot);
+
+// VersionNames, each read with ReadKeptVersion.
 std::vector<KeptVersion> ListVersions(const std::filesystem::path& state);
 
 // One field whose value differs between two parties, as its box shows the

@@ -228,4 +228,46 @@ Bytes Rastate(const std::vector<RastateBlock>& blocks) {
     return out;
 }
 
+std::vector<ContainerCase> EveryContainer(const Bytes& wram) {
+    using containers::Compression;
+    const Bytes snapshot = Snapshot(wram);
+    const Bytes dashed = Snapshot(wram, {.oldMagic = true, .dashedVram = true});
+    const Bytes padded = Snapshot(wram, {.padding = 13});
+    // RetroArch's own blocks around the core's, and one it does not know,
+    // with padding that is not zero: all of it must come back as it was.
+    const Bytes rastate = Rastate({{"ACHV", RandomBytes(21, 7)},
+                                   {"MEM ", snapshot, 0xA5},
+                                   {"SCRN", RandomBytes(30, 8), 0x5A}});
+    const Bytes zsnes = ZsnesState({143, true, 8 << 10, false}, wram);
+    const Bytes zsnesOld = ZsnesState({6, false, 0, true}, wram);
+    // RetroArch's bsnes-mercury cores: each profile, with and without SRAM,
+    // in each wrapping RetroArch may write.
+    const Bytes performance = BsnesMercury(wram);
+    const Bytes accuracy = BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
+    const Bytes balanced = BsnesMercury(wram, {.profile = "Balanced", .sram = 128 << 10});
+    const Bytes balancedRastate = Rastate({{"MEM ", balanced}});
+    return {
+        {"ZSNES", zsnes, zsnes, "ZSNES state (V143)", Compression::None},
+        {"ZSNES V0.6", zsnesOld, zsnesOld, "ZSNES state (V0.6)", Compression::None},
+        {"Snes9x raw", snapshot, snapshot, "Snes9x state", Compression::None},
+        {"Snes9x old magic, ------ length", dashed, dashed, "Snes9x state", Compression::None},
+        {"Snes9x padded", padded, padded, "Snes9x state", Compression::None},
+        {"Snes9x gzip", Gzip(snapshot), snapshot, "Snes9x state, gzip", Compression::Gzip},
+        {"RZIP", Rzip(snapshot), snapshot, "RetroArch state (RZIP)", Compression::Rzip},
+        {"RZIP of odd chunks", Rzip(dashed, 50000), dashed, "RetroArch state (RZIP)",
+         Compression::Rzip},
+        {"RASTATE", rastate, rastate, "RetroArch state (RASTATE)", Compression::None},
+        {"RZIP, RASTATE", Rzip(rastate), rastate, "RetroArch state (RZIP, RASTATE)",
+         Compression::Rzip},
+        {"bsnes-mercury", performance, performance, "RetroArch state, bsnes-mercury (Performance)",
+         Compression::None},
+        {"bsnes-mercury in RZIP", Rzip(accuracy), accuracy,
+         "RetroArch state, bsnes-mercury (Accuracy)", Compression::Rzip},
+        {"bsnes-mercury in RASTATE", balancedRastate, balancedRastate,
+         "RetroArch state, bsnes-mercury (Balanced)", Compression::None},
+        {"bsnes-mercury in RZIP, RASTATE", Rzip(balancedRastate), balancedRastate,
+         "RetroArch state, bsnes-mercury (Balanced)", Compression::Rzip},
+    };
+}
+
 }  // namespace tessaril::fixture

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "state/containers/container.h"
 #include "state_fixture.h"
 
 namespace tessaril::fixture {
@@ -72,5 +74,19 @@ Bytes Unrzip(const Bytes& file);
 
 // 128 KiB of seeded random work RAM.
 Bytes Wram(std::uint32_t seed);
+
+// One container around a work RAM, as a file.
+struct ContainerCase {
+    const char* what;
+    Bytes file;
+    Bytes plain;       // what the file holds with its compression taken off
+    std::string kind;  // what the editor calls it
+    containers::Compression compression;
+};
+
+// Every container the editor reads, around wram: ZSNES, the Snes9x
+// snapshot raw, of the old magic, padded, in gzip and in RZIP, RASTATE and
+// RZIP around it, and each bsnes-mercury profile in each wrapping.
+std::vector<ContainerCase> EveryContainer(const Bytes& wram);
 
 }  // namespace tessaril::fixture

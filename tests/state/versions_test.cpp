@@ -81,6 +81,57 @@ TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedNewestFirstAndRead) {
     EXPECT_EQ(versions[2].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
 }
 
+// The window lists the rows at once and reads each on its own: the names
+// cost a status call each and no read, and each row read alone is the row
+// the whole list gives.
+TEST(VersionsTest, TheNamesComeWithoutAReadAndEachRowReadAloneIsTheListsRow) {
+    fixture::TempDir dir;
+    const fs::path path = dir / "party.state";
+    const Bytes gzip = fixture::Gzip(fixture::Snapshot(fixture::Wram(21)));
+    WriteFile(path, gzip);
+    WriteFile(BackupPathOf(path), fixture::Rzip(fixture::Snapshot(fixture::Wram(22))));
+    WriteFile(BackupPathOf(path).string() + "2", fixture::StateBuilder(23).bytes());
+    WriteFile(BackupPathOf(path).string() + "5", Bytes(10, 0x41));
+    const fs::file_time_type start = fs::last_write_time(path);
+    fs::last_write_time(BackupPathOf(path), start - std::chrono::seconds(30));
+    fs::last_write_time(BackupPathOf(path).string() + "5", start + std::chrono::seconds(10));
+
+    file_access::testing::ResetCounts();
+    const std::vector<VersionSlot> slots = VersionNames(path);
+    EXPECT_EQ(file_access::testing::Counts().reads, 0u);
+    EXPECT_EQ(file_access::testing::Counts().opens, 0u);
+    const std::vector<KeptVersion> listed = ListVersions(path);
+    ASSERT_EQ(slots.size(), listed.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const KeptVersion row = ReadKeptVersion(slots[i]);
+        EXPECT_EQ(row.kind, listed[i].kind) << i;
+        EXPECT_EQ(row.path, listed[i].path) << i;
+        EXPECT_EQ(row.modifiedNs, slots[i].modifiedNs) << i;
+        EXPECT_EQ(row.stateKind, listed[i].stateKind) << i;
+        EXPECT_EQ(row.problem, listed[i].problem) << i;
+        EXPECT_EQ(row.image, listed[i].image) << i;
+    }
+    const std::vector<std::string> names = {"party.state", "party.state.bak5", "party.state.bak2",
+                                            "party.state.bak"};
+    ASSERT_EQ(slots.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(slots[i].path.filename(), names[i]) << i;
+    }
+    EXPECT_EQ(listed[0].stateKind, "Snes9x state, gzip");
+    EXPECT_EQ(listed[3].stateKind, "RetroArch state (RZIP)");
+    EXPECT_EQ(listed[1].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
+
+    // A link put at a copy's name after the list was made is not followed.
+    std::error_code linked;
+    fs::remove(BackupPathOf(path));
+    fs::create_symlink(path, BackupPathOf(path), linked);
+    if (!linked) {
+        const KeptVersion row = ReadKeptVersion(slots[3]);
+        EXPECT_FALSE(row.image.has_value());
+        EXPECT_EQ(row.problem, "Is a symbolic link");
+    }
+}
+
 TEST(VersionsTest, EveryDifferenceIsGivenFieldByField) {
     StateImage from = fixture::RandomImage(4);
     for (CharRecord& record : from.records) {

@@ -70,29 +70,31 @@ const Profile* ProfileOf(std::span<const std::uint8_t> field) {
 
 }  // namespace
 
-BsnesMercuryCore FindBsnesMercuryWram(std::span<const std::uint8_t> core) {
-    if (core.size() < kHeaderSize) {
-        throw Refused("a bsnes-mercury state that is cut short (" + GroupedNumber(core.size()) +
+BsnesMercuryCore FindBsnesMercuryWram(ByteSource& core) {
+    const std::uint64_t size = core.Size();
+    std::array<std::uint8_t, kHeaderSize> header{};
+    if (size < kHeaderSize || core.ReadAt(0, header) < header.size()) {
+        throw Refused("a bsnes-mercury state that is cut short (" + GroupedNumber(size) +
                       " bytes)");
     }
     constexpr std::string_view kSignature = "BST1";
-    if (!std::equal(kSignature.begin(), kSignature.end(), core.begin(),
+    if (!std::equal(kSignature.begin(), kSignature.end(), header.begin(),
                     [](char c, std::uint8_t b) { return b == c; }) ||
-        LittleEndian32(core.subspan(4, 4)) != kBsnesMercurySerializerVersion) {
+        LittleEndian32(std::span(header).subspan(4, 4)) != kBsnesMercurySerializerVersion) {
         throw Refused("a bsnes-mercury state whose header is damaged");
     }
-    const auto field = core.subspan(kProfileAt, kProfileSize);
+    const auto field = std::span(header).subspan(kProfileAt, kProfileSize);
     const Profile* profile = ProfileOf(field);
     if (profile == nullptr) {
         throw Refused("a bsnes-mercury state of a profile the editor does not know (\"" +
                       Printed(field) + "\")");
     }
     const std::string what = "a bsnes-mercury state (" + std::string(profile->name) + ")";
-    if (core.size() < profile->sizeWithoutSram) {
-        throw Refused(what + " that is cut short (" + GroupedNumber(core.size()) +
-                      " bytes, of at least " + GroupedNumber(profile->sizeWithoutSram) + ")");
+    if (size < profile->sizeWithoutSram) {
+        throw Refused(what + " that is cut short (" + GroupedNumber(size) + " bytes, of at least " +
+                      GroupedNumber(profile->sizeWithoutSram) + ")");
     }
-    const std::uint64_t sram = core.size() - profile->sizeWithoutSram;
+    const std::uint64_t sram = size - profile->sizeWithoutSram;
     if (std::find(kSramSizes.begin(), kSramSizes.end(), sram) == kSramSizes.end()) {
         throw Refused(what +
                       " of a cartridge with a special chip, or of another build of the "
@@ -101,6 +103,11 @@ BsnesMercuryCore FindBsnesMercuryWram(std::span<const std::uint8_t> core) {
                       " bytes more than without SRAM, which is no size of SRAM)");
     }
     return {kHeaderSize + static_cast<std::size_t>(sram) + kSystemState, profile->name};
+}
+
+BsnesMercuryCore FindBsnesMercuryWram(std::span<const std::uint8_t> core) {
+    SpanSource bytes(core);
+    return FindBsnesMercuryWram(bytes);
 }
 
 }  // namespace tessaril::containers

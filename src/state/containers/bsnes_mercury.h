@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "state/containers/byte_source.h"
+
 namespace tessaril::containers {
 
 // "BST1", then this version as a little-endian 32-bit number.
@@ -25,6 +27,8 @@ struct BsnesMercuryCore {
 // Throws Refused for another signature or version, a profile the editor
 // does not know, or a size that leaves no SRAM of a cartridge without a
 // special chip.
+// Reads the header and the size alone.
+BsnesMercuryCore FindBsnesMercuryWram(ByteSource& core);
 BsnesMercuryCore FindBsnesMercuryWram(std::span<const std::uint8_t> core);
 
 }  // namespace tessaril::containers

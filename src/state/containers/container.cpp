@@ -1,6 +1,8 @@
 #include "state/containers/container.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -9,44 +11,67 @@
 #include "state/containers/retroarch.h"
 #include "state/containers/snes9x.h"
 #include "state/containers/zlib_codec.h"
+#include "state/containers/zsnes.h"
 #include "state/state_image.h"
 
 namespace tessaril::containers {
 namespace {
 
-// gzip keeps the content's length (modulo 4 GiB) in its last four bytes: a
-// good first size for the buffer, though only a hint, and no larger than
-// deflate can pack into the file (about 1032 bytes in one).
-std::size_t GzipSizeHint(std::span<const std::uint8_t> file) {
-    if (file.size() < 4) {
-        return 0;
-    }
-    const auto tail = file.last(4);
-    const std::uint64_t declared =
-        tail[0] | (tail[1] << 8) | (tail[2] << 16) | (std::uint64_t{tail[3]} << 24);
-    return static_cast<std::size_t>(std::min<std::uint64_t>(declared, file.size() * 1032ULL));
-}
+enum class Mode {
+    Whole,  // a load: the whole file in memory, every layer opened whole and checked
+    Party,  // a look at a kept copy: read as far as the work RAM's regions reach
+};
 
-std::vector<std::uint8_t> Gunzip(std::span<const std::uint8_t> file) {
-    std::vector<std::uint8_t> content;
-    const std::size_t used =
-        InflateStream(file, Framing::Gzip, content, static_cast<std::size_t>(kMaxStateBytes),
-                      GzipSizeHint(file), "the gzip data");
-    if (used != file.size()) {
-        throw Refused("a gzip file with " + GroupedNumber(file.size() - used) +
-                      " unexpected bytes after its data");
-    }
-    return content;
-}
-
-// Where the unwrapping stands: the state so far, the bytes of the layer
-// being opened (a span of state.plain, which begins coreOffset bytes in),
-// and what recognition found them to be.
+// Where the opening stands: the layer being opened (core, which begins
+// coreOffset bytes into plain: the file, or what its compression holds),
+// what recognition found it to be, and the state so far.
 struct Opening {
+    Opening(Mode mode, Unwrapped& state) : mode(mode), state(state) {}
+
+    // Starts at the file's bytes.
+    void Start(ByteSource& file) {
+        plain = &file;
+        core = &file;
+        coreOffset = 0;
+    }
+
+    // A compression: what it holds is what the layers inside are read from.
+    // A load inflates it whole and checks it to its end; a look at a copy
+    // inflates only as far as it is asked, and the walks inside it stop at
+    // the block the work RAM is in.
+    template <class Compressed>
+    void Decompress(std::unique_ptr<Compressed> content) {
+        if (mode == Mode::Whole) {
+            std::vector<std::uint8_t> bytes = content->TakeAll();
+            content.reset();
+            sources.clear();  // they read the bytes replaced here
+            state.plain = std::move(bytes);
+            Start(Own(std::make_unique<SpanSource>(state.plain)));
+        } else {
+            Start(Own(std::move(content)));
+            reach = Reach::Party;
+        }
+    }
+
+    // A frame: its payload is the layer inside.
+    void Narrow(Span payload) {
+        core = &Own(std::make_unique<WindowSource>(*core, payload.offset, payload.size));
+        coreOffset += payload.offset;
+    }
+
+    ByteSource& Own(std::unique_ptr<ByteSource> source) {
+        sources.push_back(std::move(source));
+        return *sources.back();
+    }
+
+    Mode mode;
     Unwrapped& state;
-    std::span<const std::uint8_t> core;
+    Detection found;
+    std::vector<std::unique_ptr<ByteSource>> sources;  // made on the way down
+    ByteSource* plain = nullptr;
+    ByteSource* core = nullptr;
     std::size_t coreOffset = 0;
-    const Detection& found;
+    Reach reach = Reach::Whole;  // bytes at positions are walked whole, as a load does
 };
 
 // One row per kind of layer. A layer may hold only a layer of a higher rank
@@ -67,19 +92,12 @@ struct LayerRow {
     std::vector<std::uint8_t> (*rewrap)(const Unwrapped& state);
 };
 
-// A compression replaces the bytes it held with what they inflate to.
-void Inflated(Opening& opening, std::vector<std::uint8_t> plain) {
-    opening.state.plain = std::move(plain);
-    opening.core = opening.state.plain;
-    opening.coreOffset = 0;
-}
-
 constexpr LayerRow kLayers[] = {
     {Kind::Gzip, 0, true, "gzip", false, false, "compressed with gzip, but ",
      "it is compressed twice, which no emulator does",
      [](Opening& o) {
          o.state.compression = Compression::Gzip;
-         Inflated(o, Gunzip(o.core));
+         o.Decompress(std::make_unique<GzipSource>(*o.core));
          return false;
      },
      Compression::Gzip,
@@ -92,10 +110,10 @@ constexpr LayerRow kLayers[] = {
     {Kind::Rzip, 0, true, "RZIP", true, false, "compressed with RZIP, but ",
      "it is compressed twice, which no emulator does",
      [](Opening& o) {
-         RzipContent content = UnpackRzip(o.core);
+         auto content = std::make_unique<RzipSource>(*o.core);
          o.state.compression = Compression::Rzip;
-         o.state.rzipChunkSize = content.chunkSize;
-         Inflated(o, std::move(content.bytes));
+         o.state.rzipChunkSize = content->ChunkSize();
+         o.Decompress(std::move(content));
          return false;
      },
      Compression::Rzip,
@@ -104,15 +122,13 @@ constexpr LayerRow kLayers[] = {
      "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: ",
      "it holds another RASTATE container, which RetroArch never writes",
      [](Opening& o) {
-         const Span mem = FindRastateCore(o.core);
-         o.core = o.core.subspan(mem.offset, mem.size);
-         o.coreOffset += mem.offset;
+         o.Narrow(FindRastateCore(*o.core, o.reach));
          return false;
      },
      Compression::None, nullptr},
     {Kind::Snapshot, 2, false, "", false, false, "", "it holds a Snes9x state",
      [](Opening& o) {
-         o.state.wramOffset = o.coreOffset + FindSnapshotWram(o.core);
+         o.state.wramOffset = o.coreOffset + FindSnapshotWram(*o.core, o.reach);
          return true;
      },
      Compression::None, nullptr},
@@ -127,7 +143,7 @@ constexpr LayerRow kLayers[] = {
     {Kind::BsnesMercury, 2, false, "", true, true, "",
      "it holds a bsnes-mercury state, which only RetroArch writes, never with gzip",
      [](Opening& o) {
-         const BsnesMercuryCore core = FindBsnesMercuryWram(o.core);
+         const BsnesMercuryCore core = FindBsnesMercuryWram(*o.core);
          o.state.wramOffset = o.coreOffset + core.wramOffset;
          o.state.kind = "RetroArch state, bsnes-mercury (" + std::string(core.profile) + ")";
          return true;
@@ -153,26 +169,18 @@ std::string Join(const std::vector<std::string_view>& layers) {
     return text;
 }
 
-}  // namespace
-
-std::string ZsnesKind(int version) {
-    return version == 6 ? "ZSNES state (V0.6)" : "ZSNES state (V143)";
-}
-
-Unwrapped Unwrap(std::vector<std::uint8_t> file) {
-    Unwrapped state;
-    state.plain = std::move(file);
-    Detection found;
-    Opening opening{state, state.plain, 0, found};
+// Runs the recognisers on the layer at hand, and the row of what they
+// found opens it, down to the work RAM; names the state's kind.
+void Open(Opening& opening) {
     std::vector<std::string_view> layers;
     bool retroArch = false;
     const LayerRow* around = nullptr;  // the layer opened last
     for (;;) {
-        found = Recognise(opening.core, opening.core.size());
-        const LayerRow* row = RowOf(found.kind);
+        opening.found = Recognise(*opening.core);
+        const LayerRow* row = RowOf(opening.found.kind);
         const std::string outside(around == nullptr ? std::string_view() : around->outside);
         if (row == nullptr) {
-            throw Refused(outside + found.refusal);
+            throw Refused(outside + opening.found.refusal);
         }
         if (around != nullptr && (row->outermostOnly || row->rank <= around->rank ||
                                   (row->retroArchOnly && !around->retroArch))) {
@@ -187,12 +195,70 @@ Unwrapped Unwrap(std::vector<std::uint8_t> file) {
         }
         around = row;
     }
+    Unwrapped& state = opening.state;
     if (state.kind.empty()) {
         state.kind = retroArch        ? "RetroArch state (" + Join(layers) + ")"
                      : layers.empty() ? std::string("Snes9x state")
                                       : "Snes9x state, " + Join(layers);
     }
+}
+
+}  // namespace
+
+std::string ZsnesKind(int version) {
+    return version == 6 ? "ZSNES state (V0.6)" : "ZSNES state (V143)";
+}
+
+Unwrapped Unwrap(std::vector<std::uint8_t> file) {
+    Unwrapped state;
+    state.plain = std::move(file);
+    Opening opening(Mode::Whole, state);
+    opening.Start(opening.Own(std::make_unique<SpanSource>(state.plain)));
+    Open(opening);
     return state;
+}
+
+PartyRead ReadParty(ByteSource& file) {
+    // What a load refuses from the first bytes and the size alone (reading
+    // no further, so a file of zeros is "not a save state"), this refuses
+    // the same way.
+    std::array<std::uint8_t, kHeadSize> head{};
+    const std::size_t got = file.ReadAt(0, head);
+    const Detection first =
+        Recognise(std::span(head).first(std::min(got, kZsnesHeaderSize)), file.Size());
+    if (first.kind == Kind::Refused) {
+        throw Refused(first.refusal);
+    }
+    if (first.kind != Kind::Zsnes && file.Size() > kMaxStateBytes) {
+        throw Refused(TooLargeFinding(file.Size()));
+    }
+    Unwrapped state;
+    Opening opening(Mode::Party, state);
+    opening.Start(file);
+    Open(opening);
+    return {std::move(state.kind), ReadRegions(*opening.plain, state.wramOffset)};
+}
+
+RegionBytes ReadRegions(ByteSource& data, std::uint64_t wram) {
+    // Whatever lies past the end reads as zero, as a ZSNES state's regions
+    // do in place. Regions that follow one another are one read.
+    RegionBytes regions = EmptyRegions();
+    for (std::size_t first = 0; first < kRegions.size();) {
+        std::size_t last = first;
+        while (last + 1 < kRegions.size() &&
+               kRegions[last + 1].wramOffset == kRegions[last].wramOffset + kRegions[last].size) {
+            ++last;
+        }
+        std::vector<std::uint8_t> run(kRegions[last].wramOffset + kRegions[last].size -
+                                      kRegions[first].wramOffset);
+        data.ReadAt(wram + kRegions[first].wramOffset, run);
+        for (std::size_t r = first; r <= last; ++r) {
+            const auto from = run.begin() + (kRegions[r].wramOffset - kRegions[first].wramOffset);
+            std::copy_n(from, kRegions[r].size, regions[r].begin());
+        }
+        first = last + 1;
+    }
+    return regions;
 }
 
 std::vector<std::uint8_t> Rewrap(const Unwrapped& state) {

@@ -1,6 +1,7 @@
 // A state file's bytes, opened down to the work RAM and put back together
 // the same way. Detection (recognise.h) says what each layer is; the layer
-// that took a wrapper off is the one that puts it back.
+// that took a wrapper off is the one that puts it back. The same chain reads
+// a kept copy's party without the rest of the file.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,9 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "state/containers/byte_source.h"
+#include "state/state_image.h"
 
 namespace tessaril::containers {
 
@@ -29,6 +33,24 @@ struct Unwrapped {
 // on the bytes, then on what each wrapper holds, down to the work RAM.
 // Throws Refused, naming what was found, for anything the editor cannot edit.
 Unwrapped Unwrap(std::vector<std::uint8_t> file);
+
+struct PartyRead {
+    std::string kind;  // as Unwrapped::kind
+    RegionBytes regions;
+};
+
+// The kind and the regions of a state file, found by the rules a load
+// follows (the first bytes and the size, then the chain), reading only as
+// far as the regions reach: a state in the file itself by position (its
+// headers, each block's header and the regions), a compressed one inflated
+// until they end, so that what lies beyond them there is not looked at.
+// Throws Refused, with the finding a load gives, for what it refuses on the
+// way; a file larger than kMaxStateBytes is refused unread, as at a load.
+PartyRead ReadParty(ByteSource& file);
+
+// The regions of data whose work RAM starts at wram; what lies past its end
+// reads as zero.
+RegionBytes ReadRegions(ByteSource& data, std::uint64_t wram);
 
 // The file bytes of state: plain compressed again as it came (gzip, or RZIP
 // with the file's chunk size, at zlib level 6), or plain itself.

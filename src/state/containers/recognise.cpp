@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "state/containers/bsnes_mercury.h"
 #include "state/containers/zsnes.h"
@@ -13,10 +15,15 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
+// What the recognisers look at: the first bytes, and what only a few of
+// them ask for, since a compressed stream is inflated whole to tell it.
 struct Probe {
     Bytes head;
-    std::uint64_t size;
-    bool whole;  // head is the whole data
+    // The data's length.
+    std::function<std::uint64_t()> size;
+    // Whether every byte of the data is fill; empty when only the head is
+    // at hand.
+    std::function<bool(std::uint8_t fill)> allAre;
 };
 
 using Recogniser = std::optional<Detection> (*)(const Probe&);
@@ -36,7 +43,7 @@ Detection Refuse(std::string finding) {
 }
 
 std::optional<Detection> Empty(const Probe& probe) {
-    if (probe.size == 0) {
+    if (probe.head.empty() && probe.size() == 0) {
         return Refuse("it is empty");
     }
     return std::nullopt;
@@ -127,13 +134,14 @@ std::optional<Detection> OtherEmulators(const Probe& probe) {
 }
 
 std::optional<Detection> AllTheSame(const Probe& probe) {
-    if (!probe.whole) {
+    if (!probe.allAre) {
         return std::nullopt;
     }
     for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
         if (std::all_of(probe.head.begin(), probe.head.end(),
-                        [fill](std::uint8_t b) { return b == fill; })) {
-            return Refuse(std::string("every one of its ") + GroupedNumber(probe.size) +
+                        [fill](std::uint8_t b) { return b == fill; }) &&
+            probe.allAre(fill)) {
+            return Refuse(std::string("every one of its ") + GroupedNumber(probe.size()) +
                           " bytes is " + (fill == 0 ? "zero" : "0xFF"));
         }
     }
@@ -178,16 +186,49 @@ constexpr std::array<Recogniser, 12> kChain{
     Rastate, Bsnes, OtherEmulators, AllTheSame, Text, Anything,
 };
 
-}  // namespace
-
-Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size) {
-    const Probe probe{head, size, head.size() == size};
+Detection RecogniseProbe(const Probe& probe) {
     for (const Recogniser recogniser : kChain) {
         if (auto found = recogniser(probe)) {
             return std::move(*found);
         }
     }
     return Refuse("not a save state");  // unreachable: the last recogniser takes everything
+}
+
+}  // namespace
+
+Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size) {
+    const auto allAre = [head](std::uint8_t fill) {
+        return std::all_of(head.begin(), head.end(), [fill](std::uint8_t b) { return b == fill; });
+    };
+    return RecogniseProbe({head, [size] { return size; },
+                           head.size() == size ? std::function<bool(std::uint8_t)>(allAre)
+                                               : std::function<bool(std::uint8_t)>()});
+}
+
+Detection Recognise(ByteSource& data) {
+    std::array<std::uint8_t, kHeadSize> head{};
+    const std::size_t got = data.ReadAt(0, head);
+    // A head shorter than kHeadSize is the whole data.
+    const auto size = [&data, got] { return got < kHeadSize ? got : data.Size(); };
+    const auto allAre = [&data, got](std::uint8_t fill) {
+        std::vector<std::uint8_t> piece(got < kHeadSize ? 0 : 4096);
+        for (std::uint64_t at = got; !piece.empty();) {
+            piece.resize(data.ReadAt(at, piece));
+            if (!std::all_of(piece.begin(), piece.end(),
+                             [fill](std::uint8_t b) { return b == fill; })) {
+                return false;
+            }
+            at += piece.size();
+        }
+        return true;
+    };
+    return RecogniseProbe({std::span(head).first(got), size, allAre});
+}
+
+std::string TooLargeFinding(std::uint64_t size) {
+    return "too large for a save state (" + GroupedNumber(size) +
+           " bytes; the largest the editor reads is " + GroupedNumber(kMaxStateBytes) + ")";
 }
 
 std::string GroupedNumber(std::uint64_t value) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/containers/byte_source.h"
+
 namespace tessaril::containers {
 
 // The largest file, and the largest decompressed state, the editor reads.
@@ -46,12 +48,19 @@ struct Detection {
 // run only on the whole data.
 Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size);
 
+// The same verdict for data read through a source: its first kHeadSize
+// bytes, and only when a recogniser needs them its size and every byte.
+Detection Recognise(ByteSource& data);
+
 // Thrown by the container parsers for data that is not a state the editor
 // can edit; what() is the finding.
 class Refused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The finding for a file larger than kMaxStateBytes, refused unread.
+std::string TooLargeFinding(std::uint64_t size);
 
 // A byte count with thousands separators: 275,301.
 std::string GroupedNumber(std::uint64_t value);

@@ -12,9 +12,11 @@ namespace tessaril::containers {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kRzipMagic{'#', 'R', 'Z', 'I', 'P', 'v', 1, '#'};
-// zlib cannot pack more than about 1032 bytes into one: no stream of n
-// bytes inflates to more, so the buffer for a chunk never needs to be larger.
-constexpr std::uint64_t kDeflateMaxRatio = 1032;
+// The first buffer of a chunk that could inflate to more.
+constexpr std::uint64_t kFirstChunkBuffer = 64 << 10;
+// The least a chunk is inflated by at a time when only part of it is asked
+// for: the small reads of a walk through blocks come one after another.
+constexpr std::size_t kChunkStep = 16 << 10;
 constexpr std::size_t kRastateHeaderSize = 8;
 constexpr std::size_t kRastateBlockHeaderSize = 8;
 
@@ -34,55 +36,139 @@ void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int
 
 }  // namespace
 
-RzipContent UnpackRzip(std::span<const std::uint8_t> file) {
-    if (file.size() < kRzipHeaderSize ||
-        !std::equal(kRzipMagic.begin(), kRzipMagic.end(), file.begin())) {
+RzipSource::RzipSource(ByteSource& file)
+    : file_(file), fileSize_(file.Size()), inflater_(Framing::Zlib) {
+    std::array<std::uint8_t, kRzipHeaderSize> header{};
+    if (file.ReadAt(0, header) < header.size() ||
+        !std::equal(kRzipMagic.begin(), kRzipMagic.end(), header.begin())) {
         throw Refused("an RZIP file whose header is damaged");
     }
-    const std::uint64_t chunkSize = ReadLittleEndian(file.subspan(8, 4));
-    const std::uint64_t total = ReadLittleEndian(file.subspan(12, 8));
+    const std::uint64_t chunkSize = ReadLittleEndian(std::span(header).subspan(8, 4));
+    total_ = ReadLittleEndian(std::span(header).subspan(12, 8));
     if (chunkSize == 0 || chunkSize > kMaxStateBytes) {
         throw Refused("an RZIP file with an impossible chunk size (" + GroupedNumber(chunkSize) +
                       " bytes)");
     }
-    if (total > kMaxStateBytes) {
-        throw Refused("an RZIP file that declares " + GroupedNumber(total) +
+    if (total_ > kMaxStateBytes) {
+        throw Refused("an RZIP file that declares " + GroupedNumber(total_) +
                       " bytes, more than a save state holds");
     }
-    RzipContent content;
-    content.chunkSize = static_cast<std::uint32_t>(chunkSize);
-    std::size_t at = kRzipHeaderSize;
-    std::size_t chunk = 0;
-    while (content.bytes.size() < total) {
-        ++chunk;
-        const std::string name = "RZIP chunk " + std::to_string(chunk);
-        if (file.size() - at < 4) {
-            throw Refused("an RZIP file that is cut short (" + name + " is missing)");
-        }
-        const std::uint64_t length = ReadLittleEndian(file.subspan(at, 4));
-        at += 4;
-        if (length > file.size() - at) {
-            throw Refused("an RZIP file that is cut short (" + name + " of " +
-                          GroupedNumber(length) + " bytes runs past the end)");
-        }
-        const auto packed = file.subspan(at, static_cast<std::size_t>(length));
-        const std::size_t room =
-            static_cast<std::size_t>(std::min(chunkSize, total - content.bytes.size()));
-        const std::size_t hint =
-            static_cast<std::size_t>(std::min<std::uint64_t>(room, length * kDeflateMaxRatio));
-        const std::size_t before = content.bytes.size();
-        const std::size_t used =
-            InflateStream(packed, Framing::Zlib, content.bytes, room, hint, name);
-        if (used != packed.size() || content.bytes.size() == before) {
-            throw Refused("an RZIP file that is damaged (" + name + " does not fill its " +
-                          GroupedNumber(length) + " bytes)");
-        }
-        at += packed.size();
+    chunkSize_ = static_cast<std::uint32_t>(chunkSize);
+}
+
+std::size_t RzipSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    const std::uint64_t end = std::min(offset + out.size(), total_);
+    InflateTo(end);
+    if (offset >= end) {
+        return 0;
     }
-    if (at != file.size()) {
-        throw Refused("an RZIP file with " + GroupedNumber(file.size() - at) +
+    const auto n = static_cast<std::size_t>(end - offset);
+    std::copy_n(plain_.begin() + static_cast<std::ptrdiff_t>(offset), n, out.begin());
+    return n;
+}
+
+std::vector<std::uint8_t> RzipSource::TakeAll() {
+    // One buffer for the whole content, never moved while it fills: as large
+    // as the header says, but no larger than the chunks that follow can
+    // inflate to (each to a chunk at most, and deflate packs no more than
+    // kDeflateMaxRatio bytes into one), as their lengths say. A file that
+    // declares much and holds little gets little. (A party read grows it
+    // with the chunks it needs instead.)
+    std::uint64_t bound = plain_.size() + (inChunk_ ? room_ - (plain_.size() - chunkStart_) : 0);
+    for (std::uint64_t at = inChunk_ ? at_ + packed_.size() : at_; bound < total_;) {
+        std::array<std::uint8_t, 4> lengthBytes{};
+        if (fileSize_ - at < lengthBytes.size() || file_.ReadAt(at, lengthBytes) < 4) {
+            break;
+        }
+        const std::uint64_t length = ReadLittleEndian(lengthBytes);
+        at += lengthBytes.size();
+        if (length > fileSize_ - at) {
+            break;
+        }
+        bound += std::min<std::uint64_t>(chunkSize_, length * kDeflateMaxRatio);
+        at += length;
+    }
+    plain_.reserve(static_cast<std::size_t>(std::min(total_, bound)));
+    InflateTo(total_);
+    if (at_ != fileSize_) {
+        throw Refused("an RZIP file with " + GroupedNumber(fileSize_ - at_) +
                       " unexpected bytes after its last chunk");
     }
+    return std::move(plain_);
+}
+
+void RzipSource::BeginChunk() {
+    ++chunk_;
+    name_ = "RZIP chunk " + std::to_string(chunk_);
+    std::array<std::uint8_t, 4> lengthBytes{};
+    if (fileSize_ - at_ < lengthBytes.size() || file_.ReadAt(at_, lengthBytes) < 4) {
+        throw Refused("an RZIP file that is cut short (" + name_ + " is missing)");
+    }
+    const std::uint64_t length = ReadLittleEndian(lengthBytes);
+    at_ += lengthBytes.size();
+    const std::string runsPast = "an RZIP file that is cut short (" + name_ + " of " +
+                                 GroupedNumber(length) + " bytes runs past the end)";
+    if (length > fileSize_ - at_) {
+        throw Refused(runsPast);
+    }
+    if (const auto held = file_.Held(); !held.empty()) {
+        packed_ = held.subspan(static_cast<std::size_t>(at_), static_cast<std::size_t>(length));
+    } else {
+        packedBytes_.resize(static_cast<std::size_t>(length));
+        if (file_.ReadAt(at_, packedBytes_) < packedBytes_.size()) {
+            throw Refused(runsPast);
+        }
+        packed_ = packedBytes_;
+    }
+    // It may fill the rest of a chunk; what its bytes can hold sizes the
+    // first buffer.
+    chunkStart_ = plain_.size();
+    room_ = static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize_, total_ - chunkStart_));
+    capacity_ = static_cast<std::size_t>(std::min<std::uint64_t>(
+        room_, std::max<std::uint64_t>(length * kDeflateMaxRatio, kFirstChunkBuffer)));
+    used_ = 0;
+    inflater_.Reset();
+    inChunk_ = true;
+}
+
+void RzipSource::InflateTo(std::uint64_t end) {
+    while (plain_.size() < end) {
+        if (!inChunk_) {
+            BeginChunk();
+        }
+        const std::size_t got = plain_.size() - chunkStart_;
+        const std::size_t stop = std::min<std::size_t>(
+            capacity_,
+            std::max<std::size_t>(static_cast<std::size_t>(end - chunkStart_), got + kChunkStep));
+        plain_.resize(chunkStart_ + stop);
+        const Inflater::Step step = inflater_.Inflate(
+            packed_.subspan(used_), std::span(plain_).subspan(chunkStart_ + got), name_);
+        used_ += step.consumed;
+        plain_.resize(chunkStart_ + got + step.produced);
+        if (step.ended) {
+            if (used_ != packed_.size() || plain_.size() == chunkStart_) {
+                throw Refused("an RZIP file that is damaged (" + name_ + " does not fill its " +
+                              GroupedNumber(packed_.size()) + " bytes)");
+            }
+            at_ += packed_.size();
+            inChunk_ = false;
+        } else if (got + step.produced < stop) {
+            throw Refused(name_ + " is cut short");  // its bytes ran out first
+        } else if (got + step.produced == capacity_) {
+            if (capacity_ == room_) {
+                throw Refused(name_ + " holds more than " + GroupedNumber(room_) + " bytes");
+            }
+            capacity_ = std::min(room_, capacity_ * 2);
+        }
+    }
+}
+
+RzipContent UnpackRzip(std::span<const std::uint8_t> file) {
+    SpanSource bytes(file);
+    RzipSource rzip(bytes);
+    RzipContent content;
+    content.chunkSize = rzip.ChunkSize();
+    content.bytes = rzip.TakeAll();
     return content;
 }
 
@@ -104,42 +190,52 @@ std::vector<std::uint8_t> PackRzip(std::span<const std::uint8_t> content, std::u
     return out;
 }
 
-Span FindRastateCore(std::span<const std::uint8_t> container) {
-    if (container.size() < kRastateHeaderSize) {
+Span FindRastateCore(ByteSource& container, Reach reach) {
+    std::array<std::uint8_t, kRastateHeaderSize> header{};
+    if (container.ReadAt(0, header) < header.size()) {
         throw Refused("a RASTATE container that is cut short");
     }
-    if (container[7] != 1) {
-        throw Refused("a RASTATE container of version " + std::to_string(container[7]) +
+    if (header[7] != 1) {
+        throw Refused("a RASTATE container of version " + std::to_string(header[7]) +
                       ", which this editor does not know");
     }
-    std::size_t at = kRastateHeaderSize;
+    std::uint64_t at = kRastateHeaderSize;
     std::optional<Span> core;
-    while (at < container.size()) {
-        if (container.size() - at < kRastateBlockHeaderSize) {
+    while (container.Reaches(at + 1)) {
+        std::array<std::uint8_t, kRastateBlockHeaderSize> block{};
+        if (container.ReadAt(at, block) < block.size()) {
             throw Refused("a RASTATE container that is cut short (in a block header)");
         }
-        std::string id(container.begin() + at, container.begin() + at + 4);
+        std::string id(block.begin(), block.begin() + 4);
         std::replace_if(
             id.begin(), id.end(), [](char c) { return c < 0x20 || c > 0x7E; }, '?');
-        const std::uint64_t size = ReadLittleEndian(container.subspan(at + 4, 4));
+        const std::uint64_t size = ReadLittleEndian(std::span(block).subspan(4, 4));
         if (id == "END ") {
             break;
         }
         const std::uint64_t padded = (size + 7) / 8 * 8;
-        const std::size_t room = container.size() - at - kRastateBlockHeaderSize;
-        if (padded > room) {
+        if (!container.Reaches(at + kRastateBlockHeaderSize + padded)) {
             throw Refused("a RASTATE container that is cut short (its block \"" + id + "\" of " +
                           GroupedNumber(size) + " bytes runs past the end)");
         }
         if (id == "MEM " && !core) {
-            core = Span{at + kRastateBlockHeaderSize, static_cast<std::size_t>(size)};
+            core = Span{static_cast<std::size_t>(at + kRastateBlockHeaderSize),
+                        static_cast<std::size_t>(size)};
+            if (reach == Reach::Party) {
+                break;
+            }
         }
-        at += kRastateBlockHeaderSize + static_cast<std::size_t>(padded);
+        at += kRastateBlockHeaderSize + padded;
     }
     if (!core) {
         throw Refused("a RetroArch state without the core's state (no MEM block)");
     }
     return *core;
+}
+
+Span FindRastateCore(std::span<const std::uint8_t> container) {
+    SpanSource bytes(container);
+    return FindRastateCore(bytes, Reach::Whole);
 }
 
 }  // namespace tessaril::containers

@@ -1,6 +1,7 @@
 #include "state/containers/snes9x.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "state/containers/recognise.h"
@@ -29,7 +30,7 @@ std::string BlockName(std::span<const std::uint8_t> header) {
 
 // The data length a block header declares; throws for a header that is not
 // one.
-std::uint64_t BlockLength(std::span<const std::uint8_t> header, std::size_t at) {
+std::uint64_t BlockLength(std::span<const std::uint8_t> header, std::uint64_t at) {
     const bool named = std::all_of(header.begin(), header.begin() + 3, IsNameCharacter);
     if (!named || header[3] != ':' || header[10] != ':') {
         throw Refused("a Snes9x state that is damaged (no block header at byte " +
@@ -50,32 +51,45 @@ std::uint64_t BlockLength(std::span<const std::uint8_t> header, std::size_t at) 
     return length;
 }
 
+// Whether every byte from at to the end is zero: padding after the last
+// block.
+bool ZeroToTheEnd(ByteSource& snapshot, std::uint64_t at) {
+    std::array<std::uint8_t, 4096> piece{};
+    for (std::size_t got = 0; (got = snapshot.ReadAt(at, piece)) != 0; at += got) {
+        if (!std::all_of(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got),
+                         [](std::uint8_t b) { return b == 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-std::size_t FindSnapshotWram(std::span<const std::uint8_t> snapshot) {
-    if (snapshot.size() < kSnapshotHeaderSize ||
-        !std::all_of(snapshot.begin() + 9, snapshot.begin() + 13, IsDigit) ||
-        snapshot[13] != '\n') {
+std::size_t FindSnapshotWram(ByteSource& snapshot, Reach reach) {
+    std::array<std::uint8_t, kSnapshotHeaderSize> head{};
+    if (snapshot.ReadAt(0, head) < head.size() ||
+        !std::all_of(head.begin() + 9, head.begin() + 13, IsDigit) || head[13] != '\n') {
         throw Refused("a Snes9x state whose header is damaged");
     }
-    std::size_t at = kSnapshotHeaderSize;
-    std::size_t wram = 0;
-    while (at < snapshot.size()) {
-        const auto rest = snapshot.subspan(at);
-        if (rest.size() < kBlockHeaderSize) {
-            if (std::all_of(rest.begin(), rest.end(), [](std::uint8_t b) { return b == 0; })) {
+    std::uint64_t at = kSnapshotHeaderSize;
+    std::uint64_t wram = 0;
+    while (snapshot.Reaches(at + 1) && !(reach == Reach::Party && wram != 0)) {
+        std::array<std::uint8_t, kBlockHeaderSize> header{};
+        const std::size_t got = snapshot.ReadAt(at, header);
+        if (got < header.size()) {
+            if (std::all_of(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(got),
+                            [](std::uint8_t b) { return b == 0; })) {
                 break;  // padding after the last block
             }
             throw Refused("a Snes9x state that is cut short (in a block header at byte " +
                           GroupedNumber(at) + ")");
         }
-        if (rest[0] == 0 &&
-            std::all_of(rest.begin(), rest.end(), [](std::uint8_t b) { return b == 0; })) {
+        if (header[0] == 0 && ZeroToTheEnd(snapshot, at)) {
             break;
         }
-        const auto header = rest.first(kBlockHeaderSize);
         const std::uint64_t length = BlockLength(header, at);
-        if (length > rest.size() - kBlockHeaderSize) {
+        if (!snapshot.Reaches(at + kBlockHeaderSize + length)) {
             throw Refused("a Snes9x state that is cut short (block " + BlockName(header) + " of " +
                           GroupedNumber(length) + " bytes runs past the end)");
         }
@@ -86,12 +100,17 @@ std::size_t FindSnapshotWram(std::span<const std::uint8_t> snapshot) {
             }
             wram = at + kBlockHeaderSize;
         }
-        at += kBlockHeaderSize + static_cast<std::size_t>(length);
+        at += kBlockHeaderSize + length;
     }
     if (wram == 0) {
         throw Refused("a Snes9x state without a RAM block");
     }
-    return wram;
+    return static_cast<std::size_t>(wram);
+}
+
+std::size_t FindSnapshotWram(std::span<const std::uint8_t> snapshot) {
+    SpanSource bytes(snapshot);
+    return FindSnapshotWram(bytes, Reach::Whole);
 }
 
 }  // namespace tessaril::containers

@@ -3,7 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,14 @@
 
 namespace tessaril::containers {
 namespace {
+
+constexpr std::string_view kGzipData = "the gzip data";
+// How much of a gzip file is read at a time: a party read stops within
+// this of where the party ends in the compressed bytes.
+constexpr std::size_t kGzipInputPiece = 16 << 10;
+// The least a gzip content's buffer grows by.
+constexpr std::size_t kGzipGrowth = 16 << 10;
+constexpr std::size_t kGzipFirstBuffer = 64 << 10;
 
 int WindowBits(Framing framing) {
     return framing == Framing::Gzip ? 15 + 16 : 15;
@@ -25,68 +35,135 @@ uInt Count(std::size_t size) {
     return static_cast<uInt>(size);
 }
 
-class Inflater {
-public:
-    explicit Inflater(Framing framing) {
-        if (inflateInit2(&stream_, WindowBits(framing)) != Z_OK) {
-            throw std::bad_alloc();
-        }
-    }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-    ~Inflater() { inflateEnd(&stream_); }
-
-    z_stream* operator->() { return &stream_; }
-    z_stream* get() { return &stream_; }
-
-private:
-    z_stream stream_{};
-};
-
 }  // namespace
 
-std::size_t InflateStream(std::span<const std::uint8_t> in, Framing framing,
-                          std::vector<std::uint8_t>& out, std::size_t maxOut, std::size_t sizeHint,
-                          std::string_view what) {
-    Inflater inflater(framing);
-    const std::size_t start = out.size();
-    // A hint from the data itself may lie: it sizes the first buffer only.
-    std::size_t capacity = std::min(maxOut, std::max<std::size_t>(sizeHint, 1 << 16));
-    out.resize(start + capacity);
-    inflater->next_in = const_cast<Bytef*>(in.data());
-    inflater->avail_in = Count(in.size());
-    std::size_t produced = 0;
-    for (;;) {
-        inflater->next_out = out.data() + start + produced;
-        inflater->avail_out = Count(capacity - produced);
-        const int result = inflate(inflater.get(), Z_NO_FLUSH);
-        produced = capacity - inflater->avail_out;
-        if (result == Z_STREAM_END) {
-            break;
-        }
-        if (result == Z_NEED_DICT || result == Z_DATA_ERROR) {
-            out.resize(start);
-            throw Refused(std::string(what) + " is damaged (" +
-                          (inflater->msg != nullptr ? inflater->msg : "invalid data") + ")");
-        }
-        if (result == Z_MEM_ERROR) {
-            throw std::bad_alloc();
-        }
-        if (inflater->avail_out != 0) {
-            // Z_BUF_ERROR or Z_OK with room left: the input ran out.
-            out.resize(start);
-            throw Refused(std::string(what) + " is cut short");
-        }
-        if (capacity == maxOut) {
-            out.resize(start);
-            throw Refused(std::string(what) + " holds more than " + GroupedNumber(maxOut) +
-                          " bytes");
-        }
-        capacity = std::min(maxOut, capacity * 2);
-        out.resize(start + capacity);
+Inflater::Inflater(Framing framing) : stream_(std::make_unique<z_stream>()) {
+    if (inflateInit2(stream_.get(), WindowBits(framing)) != Z_OK) {
+        throw std::bad_alloc();
     }
-    out.resize(start + produced);
-    return in.size() - inflater->avail_in;
+}
+
+Inflater::~Inflater() {
+    inflateEnd(stream_.get());
+}
+
+void Inflater::Reset() {
+    inflateReset(stream_.get());
+}
+
+Inflater::Step Inflater::Inflate(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
+                                 std::string_view what) {
+    stream_->next_in = const_cast<Bytef*>(in.data());
+    stream_->avail_in = Count(in.size());
+    stream_->next_out = out.data();
+    stream_->avail_out = Count(out.size());
+    const int result = inflate(stream_.get(), Z_NO_FLUSH);
+    if (result == Z_NEED_DICT || result == Z_DATA_ERROR) {
+        throw Refused(std::string(what) + " is damaged (" +
+                      (stream_->msg != nullptr ? stream_->msg : "invalid data") + ")");
+    }
+    if (result == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    // Z_OK, or Z_BUF_ERROR when neither side let it go on.
+    return {in.size() - stream_->avail_in, out.size() - stream_->avail_out, result == Z_STREAM_END};
+}
+
+GzipSource::GzipSource(ByteSource& file) : file_(file), inflater_(Framing::Gzip) {}
+
+std::size_t GzipSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    InflateTo(offset + out.size());
+    if (offset >= produced_) {
+        return 0;
+    }
+    const auto n = std::min<std::size_t>(out.size(), produced_ - static_cast<std::size_t>(offset));
+    std::copy_n(plain_.begin() + static_cast<std::ptrdiff_t>(offset), n, out.begin());
+    return n;
+}
+
+bool GzipSource::Reaches(std::uint64_t end) {
+    InflateTo(end);
+    return produced_ >= end;
+}
+
+std::uint64_t GzipSource::Size() {
+    InflateTo(std::numeric_limits<std::uint64_t>::max());
+    return produced_;
+}
+
+std::vector<std::uint8_t> GzipSource::TakeAll() {
+    // gzip keeps the content's length (modulo 4 GiB) in its last four
+    // bytes: the buffer's first size, though only a hint, and no larger
+    // than deflate can pack into the file.
+    const std::uint64_t size = file_.Size();
+    std::array<std::uint8_t, 4> tail{};
+    std::uint64_t declared = 0;
+    if (size >= tail.size() && file_.ReadAt(size - tail.size(), tail) == tail.size()) {
+        declared = tail[0] | (tail[1] << 8) | (tail[2] << 16) | (std::uint64_t{tail[3]} << 24);
+    }
+    const std::uint64_t hint =
+        std::min(declared, std::min<std::uint64_t>(size, kMaxStateBytes) * kDeflateMaxRatio);
+    Grow(std::max<std::uint64_t>(hint > produced_ ? hint - produced_ : 0, kGzipFirstBuffer));
+    while (!ended_) {
+        if (plain_.size() == produced_) {
+            Grow(std::max<std::uint64_t>(produced_, kGzipFirstBuffer));
+        }
+        Step();
+    }
+    const std::uint64_t used = inputAt_ - in_.size();
+    if (used != size) {
+        throw Refused("a gzip file with " + GroupedNumber(size - used) +
+                      " unexpected bytes after its data");
+    }
+    plain_.resize(produced_);
+    return std::move(plain_);
+}
+
+void GzipSource::InflateTo(std::uint64_t end) {
+    while (!ended_ && produced_ < end) {
+        if (plain_.size() == produced_) {
+            // Grows with what it holds, but no further than asked.
+            Grow(std::clamp<std::uint64_t>(end - produced_, kGzipGrowth,
+                                           std::max<std::uint64_t>(produced_, kGzipGrowth)));
+        }
+        Step();
+    }
+}
+
+void GzipSource::Grow(std::uint64_t room) {
+    constexpr auto kMost = static_cast<std::size_t>(kMaxStateBytes);
+    plain_.resize(produced_ +
+                  static_cast<std::size_t>(std::min<std::uint64_t>(room, kMost - produced_)));
+}
+
+void GzipSource::Step() {
+    if (in_.empty() && !inputEnded_) {
+        if (const auto held = file_.Held(); !held.empty()) {
+            in_ = held.subspan(
+                static_cast<std::size_t>(std::min<std::uint64_t>(inputAt_, held.size())));
+        } else {
+            input_.resize(kGzipInputPiece);
+            input_.resize(file_.ReadAt(inputAt_, input_));
+            in_ = input_;
+        }
+        inputAt_ += in_.size();
+        inputEnded_ = in_.empty();
+    }
+    const auto out = std::span(plain_).subspan(produced_);
+    const Inflater::Step step = inflater_.Inflate(in_, out, kGzipData);
+    in_ = in_.subspan(step.consumed);
+    produced_ += step.produced;
+    if (step.ended) {
+        ended_ = true;
+    } else if (step.consumed == 0 && step.produced == 0) {
+        // Neither side let it go on: no room left under the cap, or no
+        // more input.
+        if (out.empty()) {
+            throw Refused(std::string(kGzipData) + " holds more than " +
+                          GroupedNumber(kMaxStateBytes) + " bytes");
+        }
+        throw Refused(std::string(kGzipData) + " is cut short");
+    }
 }
 
 void DeflateStream(std::span<const std::uint8_t> data, Framing framing,

@@ -56,13 +56,14 @@ bool ZsnesSizeFits(int version, std::uint64_t size) {
     return false;
 }
 
-std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std::uint64_t size) {
+std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head,
+                                        const std::function<std::uint64_t()>& size) {
     if (!StartsWith(head, kHeaderStem)) {
         return std::nullopt;
     }
     const int version = StartsWith(head, kV06) ? 6 : StartsWith(head, kV143) ? 143 : 0;
     if (version == 0 || head.size() < kZsnesHeaderSize || head[26] != kEndOfText) {
-        return AnotherLayout(size);
+        return AnotherLayout(size());
     }
     const std::uint8_t versionByte = head[27];
     if (versionByte < kFirstLayoutVersion) {
@@ -70,8 +71,9 @@ std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std:
                          "a ZSNES state from before version 0.60 (version byte " +
                              std::to_string(versionByte) + "), whose layout differs"};
     }
-    if (!ZsnesSizeFits(version, size)) {
-        return AnotherLayout(size);
+    const std::uint64_t bytes = size();
+    if (!ZsnesSizeFits(version, bytes)) {
+        return AnotherLayout(bytes);
     }
     return Detection{Kind::Zsnes, static_cast<std::uint8_t>(version), {}};
 }

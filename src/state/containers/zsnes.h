@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -17,8 +18,10 @@ inline constexpr std::size_t kZsnesHeaderSize = 28;
 
 // Recognises a ZSNES header: nullopt when head does not start with ZSNES's
 // header text, else the detection (the state, or a refusal naming the
-// layout or version found). Needs the first 28 bytes and the file's size.
-std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head, std::uint64_t size);
+// layout or version found). Needs the first 28 bytes, and the file's size,
+// which it asks for only after a ZSNES header.
+std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head,
+                                        const std::function<std::uint64_t()>& size);
 
 // Whether an original-layout state of this header version (6 or 143) can
 // be size bytes long: the fixed blocks, sound state or not, SRAM (V143),

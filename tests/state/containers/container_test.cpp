@@ -19,56 +19,9 @@ Bytes WramOf(const Unwrapped& state) {
     return Bytes(at, at + 0x20000);
 }
 
-struct Container {
-    const char* what;
-    Bytes file;
-    Bytes plain;  // what the file holds with its compression taken off
-    std::string kind;
-    Compression compression;
-};
-
-std::vector<Container> Containers(const Bytes& wram) {
-    const Bytes snapshot = fixture::Snapshot(wram);
-    const Bytes dashed = fixture::Snapshot(wram, {.oldMagic = true, .dashedVram = true});
-    const Bytes padded = fixture::Snapshot(wram, {.padding = 13});
-    // RetroArch's own blocks around the core's, and one it does not know,
-    // with padding that is not zero: all of it must come back as it was.
-    const Bytes rastate = fixture::Rastate({{"ACHV", fixture::RandomBytes(21, 7)},
-                                            {"MEM ", snapshot, 0xA5},
-                                            {"SCRN", fixture::RandomBytes(30, 8), 0x5A}});
-    const Bytes zsnes = fixture::ZsnesState({143, true, 8 << 10, false}, wram);
-    // RetroArch's bsnes-mercury cores: each profile, with and without SRAM,
-    // in each wrapping RetroArch may write.
-    const Bytes performance = fixture::BsnesMercury(wram);
-    const Bytes accuracy = fixture::BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
-    const Bytes balanced = fixture::BsnesMercury(wram, {.profile = "Balanced", .sram = 128 << 10});
-    const Bytes balancedRastate = fixture::Rastate({{"MEM ", balanced}});
-    return {
-        {"ZSNES", zsnes, zsnes, "ZSNES state (V143)", Compression::None},
-        {"Snes9x raw", snapshot, snapshot, "Snes9x state", Compression::None},
-        {"Snes9x old magic, ------ length", dashed, dashed, "Snes9x state", Compression::None},
-        {"Snes9x padded", padded, padded, "Snes9x state", Compression::None},
-        {"Snes9x gzip", fixture::Gzip(snapshot), snapshot, "Snes9x state, gzip", Compression::Gzip},
-        {"RZIP", fixture::Rzip(snapshot), snapshot, "RetroArch state (RZIP)", Compression::Rzip},
-        {"RZIP of odd chunks", fixture::Rzip(dashed, 50000), dashed, "RetroArch state (RZIP)",
-         Compression::Rzip},
-        {"RASTATE", rastate, rastate, "RetroArch state (RASTATE)", Compression::None},
-        {"RZIP, RASTATE", fixture::Rzip(rastate), rastate, "RetroArch state (RZIP, RASTATE)",
-         Compression::Rzip},
-        {"bsnes-mercury", performance, performance, "RetroArch state, bsnes-mercury (Performance)",
-         Compression::None},
-        {"bsnes-mercury in RZIP", fixture::Rzip(accuracy), accuracy,
-         "RetroArch state, bsnes-mercury (Accuracy)", Compression::Rzip},
-        {"bsnes-mercury in RASTATE", balancedRastate, balancedRastate,
-         "RetroArch state, bsnes-mercury (Balanced)", Compression::None},
-        {"bsnes-mercury in RZIP, RASTATE", fixture::Rzip(balancedRastate), balancedRastate,
-         "RetroArch state, bsnes-mercury (Balanced)", Compression::Rzip},
-    };
-}
-
 TEST(ContainerTest, EachContainerOpensDownToTheWorkRam) {
     const Bytes wram = fixture::Wram(3);
-    for (const auto& c : Containers(wram)) {
+    for (const auto& c : fixture::EveryContainer(wram)) {
         const Unwrapped state = Unwrap(c.file);
         EXPECT_EQ(state.kind, c.kind) << c.what;
         EXPECT_EQ(state.compression, c.compression) << c.what;
@@ -82,7 +35,7 @@ TEST(ContainerTest, EachContainerOpensDownToTheWorkRam) {
 // to the same plain bytes and the same wrapping, edits included.
 TEST(ContainerTest, RewrapPutsBackTheSameContainerWithOnlyTheWorkRamChanged) {
     const Bytes wram = fixture::Wram(4);
-    for (const auto& c : Containers(wram)) {
+    for (const auto& c : fixture::EveryContainer(wram)) {
         Unwrapped state = Unwrap(c.file);
         const std::uint32_t chunkSize = state.rzipChunkSize;
         state.plain[state.wramOffset + 0x2C24] ^= 0xFF;
