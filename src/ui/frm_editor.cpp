@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -96,11 +97,19 @@ QString FromDocument(const FieldRule& rule, const std::string& text) {
 QFont WindowFont() {
     // The window is laid out for Arial's metrics. Liberation Sans and Arimo
     // have the same, for a system without Arial that offers no substitute of
-    // its own (Wine, a bare Windows font folder).
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    font.setStyleHint(QFont::SansSerif);
+    // its own (Wine, a bare Windows font folder). One family is chosen once,
+    // the first the system has: a list of families or a style hint would
+    // have each looked up, with its fallbacks, at every start.
+    static const QString family = [] {
+        for (const QString& candidate : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo")}) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                return candidate;
+            }
+        }
+        return QStringLiteral("Arial");  // the system's own substitute, then
+    }();
+    QFont font(family);
     font.setPointSizeF(8.25);
     font.setWeight(QFont::Normal);
     return font;
@@ -775,15 +784,15 @@ void FrmEditor::fileVersions() {
         return;
     }
     const std::filesystem::path state = file_->file();
-    VersionsRequest request{state, ListVersions(state), document_.image(), document_.money(), {}};
-    request.confirmRestore = [this, state](const KeptVersion& version) {
+    VersionsRequest request{state, VersionNames(state), document_.image(), document_.money(), {}};
+    request.confirmRestore = [this, state](const std::filesystem::path& version) {
         QString question;
         if (file_access::Status(state).type == file_access::FileType::Missing) {
             question = tr("%1 is no longer on disk. Make %2 the state %1 again?")
-                           .arg(DisplayName(state), DisplayName(version.path));
+                           .arg(DisplayName(state), DisplayName(version));
         } else {
             question = tr("Make %1 the state %2? The state as it is now is kept as a copy.")
-                           .arg(DisplayName(version.path), DisplayName(state));
+                           .arg(DisplayName(version), DisplayName(state));
         }
         if (document_.unsaved()) {
             question += QLatin1Char(' ') + tr("Your unsaved edits are given up.");

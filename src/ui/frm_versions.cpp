@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/messages.h"
 #include "ui/path_text.h"
@@ -53,6 +54,13 @@ QStringList VersionDifferences(const KeptVersion& version, const StateImage& ope
     return lines;
 }
 
+QString PendingVersionRow(const VersionSlot& slot) {
+    const QString dash = QStringLiteral(" \u2014 ");
+    return DisplayName(slot.path) + dash + KindText(slot.kind) + dash +
+           FrmVersions::tr("written %1").arg(WrittenText(slot.modifiedNs)) + dash +
+           FrmVersions::tr("being read\u2026");
+}
+
 QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney) {
     const QString dash = QStringLiteral(" \u2014 ");
     QString row = DisplayName(version.path) + dash + KindText(version.kind) + dash;
@@ -93,9 +101,10 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
     list_->setResizeMode(QListView::Adjust);
-    for (const KeptVersion& version : request_.versions) {
-        list_->addItem(VersionRow(version, request_.open, request_.openMoney));
+    for (const VersionSlot& slot : request_.versions) {
+        list_->addItem(PendingVersionRow(slot));
     }
+    read_.resize(request_.versions.size());
     list_->setMinimumWidth(560);
     list_->installEventFilter(this);
 
@@ -133,6 +142,52 @@ FrmVersions::FrmVersions(const VersionsRequest& request, QWidget* owner)
                              : 0);
     selectionChanged();
     list_->setFocus();
+
+    // The copies are read beside the window, the row in reach first: the
+    // list answers every key meanwhile.
+    reader_ = std::thread([this, names = request_.versions, first = list_->currentRow()] {
+        std::vector<std::size_t> order;
+        if (first >= 0 && static_cast<std::size_t>(first) < names.size()) {
+            order.push_back(static_cast<std::size_t>(first));
+        }
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            if (order.empty() || row != order.front()) {
+                order.push_back(row);
+            }
+        }
+        for (const std::size_t row : order) {
+            if (closing_) {
+                return;
+            }
+            KeptVersion version = ReadKeptVersion(names[row]);
+            QMetaObject::invokeMethod(
+                this, [this, row, version = std::move(version)] { versionRead(row, version); },
+                Qt::QueuedConnection);
+        }
+    });
+    if (request_.versions.empty()) {
+        QMetaObject::invokeMethod(this, &FrmVersions::allRead, Qt::QueuedConnection);
+    }
+}
+
+FrmVersions::~FrmVersions() {
+    closing_ = true;
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+}
+
+void FrmVersions::versionRead(std::size_t row, const KeptVersion& version) {
+    read_[row] = version;
+    list_->item(static_cast<int>(row))
+        ->setText(VersionRow(version, request_.open, request_.openMoney));
+    if (static_cast<int>(row) == list_->currentRow()) {
+        selectionChanged();
+    }
+    if (std::all_of(read_.begin(), read_.end(),
+                    [](const std::optional<KeptVersion>& read) { return read.has_value(); })) {
+        emit allRead();
+    }
 }
 
 bool FrmVersions::eventFilter(QObject* watched, QEvent* event) {
@@ -162,16 +217,18 @@ bool FrmVersions::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmVersions::selectionChanged() {
     const int row = list_->currentRow();
-    const KeptVersion* version =
-        row >= 0 && static_cast<std::size_t>(row) < request_.versions.size()
-            ? &request_.versions[static_cast<std::size_t>(row)]
-            : nullptr;
+    const bool inList = row >= 0 && static_cast<std::size_t>(row) < read_.size();
+    const KeptVersion* version = inList && read_[static_cast<std::size_t>(row)]
+                                     ? &*read_[static_cast<std::size_t>(row)]
+                                     : nullptr;
     // The state itself is what Restore replaces; a copy that cannot be read
-    // is no state to restore.
+    // is no state to restore, and one not read yet not yet.
     restore_->setEnabled(version != nullptr && version->kind != KeptVersion::Kind::State &&
                          version->image.has_value());
     QString details;
-    if (version != nullptr) {
+    if (inList && version == nullptr) {
+        details = tr("Being read\u2026");
+    } else if (version != nullptr) {
         if (!version->image) {
             details = tr("It cannot be read: %1").arg(QString::fromStdString(version->problem));
         } else {
@@ -188,13 +245,14 @@ void FrmVersions::restore() {
     if (!restore_->isEnabled()) {
         return;
     }
-    const KeptVersion& version = request_.versions[static_cast<std::size_t>(list_->currentRow())];
+    const std::filesystem::path path =
+        request_.versions[static_cast<std::size_t>(list_->currentRow())].path;
     // Asked here, so that No leaves the list as it was.
-    if (request_.confirmRestore && !request_.confirmRestore(version)) {
+    if (request_.confirmRestore && !request_.confirmRestore(path)) {
         list_->setFocus();
         return;
     }
-    chosen_ = version.path;
+    chosen_ = path;
     accept();
 }
 

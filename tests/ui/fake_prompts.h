@@ -28,6 +28,9 @@ public:
     bool offer(QWidget*, const QString& text, const QString& actionText) override {
         errors << text;
         offered << actionText;
+        if (whileAsked) {
+            whileAsked();
+        }
         return takeOffer;
     }
     bool confirm(QWidget*, const QString& text, const QString&) override {
@@ -44,12 +47,7 @@ public:
                                                      const ui::VersionsRequest& request) override {
         versionRequests.push_back(request);
         if (nextVersion && request.confirmRestore) {
-            for (const KeptVersion& version : request.versions) {
-                if (version.path == *nextVersion) {
-                    return request.confirmRestore(version) ? nextVersion : std::nullopt;
-                }
-            }
-            return std::nullopt;
+            return request.confirmRestore(*nextVersion) ? nextVersion : std::nullopt;
         }
         return nextVersion;
     }
@@ -67,7 +65,8 @@ public:
     std::optional<std::filesystem::path> nextVersion;  // the Versions window's; none = Close
     std::vector<ui::VersionsRequest> versionRequests;
     bool confirmAnswer = false;
-    // Runs while a question is open, before it is answered: the world moving on.
+    // Runs while a question (or an error with a way out) is open, before it
+    // is answered: the world moving on.
     std::function<void()> whileAsked;
     int nextPort = 0;  // what the port question returns; 0 = Cancel
     QList<int> offeredPorts;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -125,7 +126,13 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QCOMPARE(f_->control("txtName")->maxLength(), 6);
     QCOMPARE(f_->control<QLabel>("Label1_10")->text(), QStringLiteral("Evd Rate:"));
     QCOMPARE(f_->control<QWidget>("Line1_2")->geometry().top(), 240);
-    QCOMPARE(f_->window.font().family(), QStringLiteral("Arial"));
+    // Arial, or where the system has none, a family it has with Arial's metrics.
+    const QString family = f_->window.font().family();
+    QVERIFY2(QStringList({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arimo")})
+                 .contains(family),
+             qPrintable(family));
+    QVERIFY(QFontDatabase::hasFamily(family));
     QCOMPARE(f_->window.font().pointSizeF(), 8.25);
 
     QMenu* file = f_->window.findChild<QMenu*>(QStringLiteral("mnuFile"));

@@ -304,7 +304,11 @@ void StateSafetyTest::closingWhileASaveRunsWaitsAndAFailureKeepsTheWindow() {
         ui::PathFromQt(path),
         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     f_->prompts.confirmAnswer = true;
+    bool exited = false;
     f_->prompts.whileAsked = [&] {
+        if (std::exchange(exited, true)) {
+            return;  // the failure's message: the player reads it
+        }
         f_->action("mnuFileExit")->trigger();
         // The state goes, a folder takes its name: the save cannot be made.
         QVERIFY(QFile::remove(path));
@@ -743,10 +747,11 @@ void StateSafetyTest::saveAsWritesTheStateUnderANewNameAndAFailedSaveOffersIt() 
     const QString copy = elsewhere.filePath(QStringLiteral("party-edited.000"));
     f_->prompts.nextSaveAs = copy;
     f_->prompts.takeOffer = true;
+    // The folder takes no new file until the player has read why.
+    f_->prompts.whileAsked = [] { file_access::testing::ClearFaults(); };
     file_access::testing::InjectFault(file_access::testing::Fault::CreateFails);
     f_->action("mnuFileSave")->trigger();
     QVERIFY(f_->finishWork());  // the save that failed
-    file_access::testing::ClearFaults();
     QVERIFY(f_->finishWork());  // the Save As it offered
     QCOMPARE(f_->prompts.offered, QStringList{QStringLiteral("Save &As\u2026")});
     QVERIFY2(f_->prompts.errors.value(0).contains(QStringLiteral("Could not create a new file in")),

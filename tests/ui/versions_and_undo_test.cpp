@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -43,8 +44,11 @@ private slots:
     void aStateThatIsGoneIsMadeAgainFromACopy();
     void undoWithNothingToUndoIsSaid();
     void aLatin1NameIsShownAndSaidAsItself();
+    void theListIsThereAtOnceWithEveryCopyReadBesideIt();
 
 private:
+    static constexpr int kBound = 60000;  // only bounds a failure
+
     QString told() const {
         return f_->window.findChild<ui::Announcer*>(QStringLiteral("announcer"))->told();
     }
@@ -133,16 +137,17 @@ void VersionsAndUndoTest::versionsAreListedAndOneIsRestored() {
     QCOMPARE(f_->prompts.versionRequests.size(), std::size_t{1});
     const ui::VersionsRequest& request = f_->prompts.versionRequests[0];
     QCOMPARE(request.versions.size(), std::size_t{2});
-    const QString bak = ui::VersionRow(request.versions[1], request.open, request.openMoney);
+    const KeptVersion bakRead = ReadKeptVersion(request.versions[1]);
+    const QString bak = ui::VersionRow(bakRead, request.open, request.openMoney);
     QVERIFY2(bak.startsWith(QStringLiteral("a.zs1.bak \u2014 kept before the first save \u2014 "
                                            "ZSNES state (V143) \u2014 written ")),
              qPrintable(bak));
     QVERIFY2(bak.endsWith(
                  QStringLiteral("Player #1 Level 44 \u2192 %1; money 500 \u2192 10").arg(level)),
              qPrintable(bak));
-    QVERIFY2(ui::VersionRow(request.versions[0], request.open, request.openMoney)
-                 .endsWith(QStringLiteral("money 500 \u2192 10")),
-             qPrintable(ui::VersionRow(request.versions[0], request.open, request.openMoney)));
+    const QString stateRow =
+        ui::VersionRow(ReadKeptVersion(request.versions[0]), request.open, request.openMoney);
+    QVERIFY2(stateRow.endsWith(QStringLiteral("money 500 \u2192 10")), qPrintable(stateRow));
     QCOMPARE(f_->prompts.questions.size(), 1);
     QVERIFY2(f_->prompts.questions[0].contains(QStringLiteral("unsaved edits are given up")),
              qPrintable(f_->prompts.questions[0]));
@@ -180,10 +185,12 @@ void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
     }
 
     ui::VersionsRequest request{
-        ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)), f_->window.image(), 10, {}};
+        ui::PathFromQt(path), VersionNames(ui::PathFromQt(path)), f_->window.image(), 10, {}};
     ui::FrmVersions versions(request, &f_->window);
+    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
     versions.show();
     QVERIFY(QTest::qWaitForWindowExposed(&versions));
+    QVERIFY(!read.isEmpty() || read.wait(kBound));
     auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     auto* restore = versions.findChild<QPushButton*>(QStringLiteral("btnRestore"));
     QCOMPARE(list->count(), 4);
@@ -217,14 +224,16 @@ void VersionsAndUndoTest::noToTheRestoreQuestionLeavesTheListOpenWithEveryDiffer
     f_->save();  // the .bak is the original: six differences from the window
 
     int asked = 0;
-    ui::VersionsRequest request{ui::PathFromQt(path), ListVersions(ui::PathFromQt(path)),
-                                f_->window.image(), 10, [&](const KeptVersion&) {
+    ui::VersionsRequest request{ui::PathFromQt(path), VersionNames(ui::PathFromQt(path)),
+                                f_->window.image(), 10, [&](const std::filesystem::path&) {
                                     ++asked;
                                     return false;
                                 }};
     ui::FrmVersions versions(request, &f_->window);
+    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
     versions.show();
     QVERIFY(QTest::qWaitForWindowExposed(&versions));
+    QVERIFY(!read.isEmpty() || read.wait(kBound));
     auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     auto* details = versions.findChild<QPlainTextEdit*>(QStringLiteral("txtDifferences"));
     QVERIFY(details != nullptr);
@@ -358,6 +367,37 @@ void VersionsAndUndoTest::aLatin1NameIsShownAndSaidAsItself() {
     QCOMPARE(versions.size(), std::size_t{2});
     const QString row = ui::VersionRow(versions[1], f_->window.image(), 10);
     QVERIFY2(row.endsWith(QStringLiteral("Player #1 Name Zed \u2192 ") + eric), qPrintable(row));
+}
+
+// A player who kept 98 copies: the list is there at once and answers a key
+// before a single copy has been read; the rows fill in as they are read.
+void VersionsAndUndoTest::theListIsThereAtOnceWithEveryCopyReadBesideIt() {
+    const QString path = f_->stateFile(testing::CanonicalImage(), 10);
+    f_->loadThroughMenu(path);
+    QVERIFY(QFile::copy(path, path + QStringLiteral(".bak")));
+    for (int number = 2; number <= kLastNumberedCopy; ++number) {
+        QVERIFY(QFile::copy(path, path + QStringLiteral(".bak%1").arg(number)));
+    }
+    ui::VersionsRequest request{
+        ui::PathFromQt(path), VersionNames(ui::PathFromQt(path)), f_->window.image(), 10, {}};
+    QCOMPARE(request.versions.size(), std::size_t{100});
+    ui::FrmVersions versions(request, &f_->window);
+    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
+    auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
+    QCOMPARE(list->count(), 100);
+    QVERIFY2(list->item(99)->text().endsWith(QStringLiteral("being read\u2026")),
+             qPrintable(list->item(99)->text()));
+    const int row = list->currentRow();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), row + 1);  // at once, before any copy is shown read
+    QVERIFY(read.isEmpty());
+
+    versions.show();
+    QVERIFY(!read.isEmpty() || read.wait(kBound));
+    for (int i = 0; i < list->count(); ++i) {
+        QVERIFY2(list->item(i)->text().endsWith(QStringLiteral("the same party as in the window")),
+                 qPrintable(list->item(i)->text()));
+    }
 }
 
 QTEST_MAIN(VersionsAndUndoTest)
