@@ -1,7 +1,7 @@
 // What the window tells a screen reader, read from the accessibility events
 // it sends: a blind player hears each outcome (a state opened, another
-// player, a save, a value brought into range), each field by its own name,
-// the tab strip with its selected player, and the About text.
+// player, a save, a value brought into range, a connect), each field by its
+// own name, the tab strip with its selected player, and the About text.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -14,7 +14,10 @@
 #include <QSet>
 
 #include "editor_fixture.h"
+#include "fake_retroarch.h"
 #include "state/field_rules.h"
+#include "state/state_image.h"
+#include "ui/announcer.h"
 #include "ui/frm_about.h"
 
 using namespace tessaril;
@@ -65,6 +68,17 @@ QStringList Announcements() {
     }
     g_heard.clear();
     return said;
+}
+
+// The notifications that appeared, in order, each with what it said then.
+QList<Heard> NotificationsShown() {
+    QList<Heard> shown;
+    for (const Heard& heard : std::as_const(g_heard)) {
+        if (heard.type == QAccessible::ObjectShow && heard.role == QAccessible::Notification) {
+            shown << heard;
+        }
+    }
+    return shown;
 }
 
 // Whether an event tells a new text, selection or value of its object.
@@ -122,6 +136,9 @@ private slots:
     void nextPlayerIsSaidWithTheFocusedField_data();
     void nextPlayerIsSaidWithTheFocusedField();
     void nextPlayerOnTheTabStripIsLeftToTheStrip();
+    void quickSwitchesAreEachToldByANotificationOfTheirOwn();
+    void messagesWhileADialogClosesAreAllToldInOrder();
+    void aMessageAfterADialogLeftNoFocusIsToldOnceTheWindowHasIt();
     void showingAPlayerTellsOnlyTheFocusedFieldsChange_data();
     void showingAPlayerTellsOnlyTheFocusedFieldsChange();
     void everyFieldIsReadWholeAsOneText();
@@ -228,6 +245,92 @@ void SpokenOutcomesTest::nextPlayerOnTheTabStripIsLeftToTheStrip() {
     });
     QVERIFY(tabFocused);
     QCOMPARE(Announcements(), QStringList());
+}
+
+// Orca drops a notification's appearing as a repeat when a newer appearing of
+// the same object waits behind it, and reads the text an object has when it
+// gets to it: on a busy machine it is several switches behind.
+void SpokenOutcomesTest::quickSwitchesAreEachToldByANotificationOfTheirOwn() {
+    loadCanonical();
+    QLineEdit* str = f_->control("txtStr");
+    focus(str);
+    const QStringList strength{"10", "21", "31"};
+    QStringList expected;
+    for (int press = 1; press <= 10; ++press) {
+        QTest::keyClick(str, Qt::Key_Tab, Qt::ControlModifier);
+        expected
+            << QStringLiteral("Player #%1. Str %2").arg(press % 3 + 1).arg(strength[press % 3]);
+    }
+    const QList<Heard> shown = NotificationsShown();
+    QStringList said;
+    for (const Heard& heard : shown) {
+        said << heard.name;
+    }
+    QCOMPARE(said, expected);
+
+    // A screen reader this many messages behind gets to each of them now.
+    constexpr qsizetype kBehind = 4;
+    for (qsizetype i = shown.size() - kBehind; i < shown.size(); ++i) {
+        for (qsizetype later = i + 1; later < shown.size(); ++later) {
+            QVERIFY2(shown[i].object != shown[later].object,
+                     qPrintable(QStringLiteral("%1 and %2 by one object").arg(i).arg(later)));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown[i].object)->text(QAccessible::Name),
+                 shown[i].name);
+    }
+    QCOMPARE(QApplication::focusWidget(), str);
+}
+
+// As when the port question closes: the window is not active again yet when
+// the connect starts, nor, against a game that answers at once, when the
+// party has been read. Both messages are told once it is, in order.
+void SpokenOutcomesTest::messagesWhileADialogClosesAreAllToldInOrder() {
+    testing::FakeRetroArch game;
+    const RegionBytes regions = RegionsFromImage(testing::CanonicalImage(), 1234);
+    for (std::size_t r = 0; r < kRegions.size(); ++r) {
+        game.setWram(kRegions[r].wramOffset, regions[r]);
+    }
+    QWidget dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    g_heard.clear();
+
+    f_->prompts.nextPort = game.port();
+    f_->action("mnuFileConnect")->trigger();
+    QVERIFY(f_->finishWork());
+    QCOMPARE(f_->prompts.errors, QStringList());
+    QCOMPARE(Announcements(), QStringList());
+
+    dialog.hide();
+    QApplication::setActiveWindow(&f_->window);
+    QTRY_COMPARE(NotificationsShown().size(), 2);
+    QCOMPARE(
+        Announcements(),
+        (QStringList{QStringLiteral("Connecting to RetroArch on port %1\u2026").arg(game.port()),
+                     QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe). "
+                                    "Showing Player #1.")}));
+    QCOMPARE(f_->window.findChild<ui::Announcer*>(QStringLiteral("announcer"))->told(),
+             QStringLiteral("Live: RetroArch 1.14.0 \u2014 Tessaril (Europe). Showing Player #1."));
+}
+
+// A window manager may give the focus back to no window when a dialog closes
+// (Openbox, when a question and the dialog that asked it close together):
+// the window takes it back, and then tells the message.
+void SpokenOutcomesTest::aMessageAfterADialogLeftNoFocusIsToldOnceTheWindowHasIt() {
+    QWidget dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.hide();
+    QVERIFY(!f_->window.isActiveWindow());
+    g_heard.clear();
+
+    loadCanonical();
+    QTRY_VERIFY(f_->window.isActiveWindow());
+    QTRY_COMPARE(NotificationsShown().size(), 1);
+    QCOMPARE(Announcements(),
+             QStringList{"Opened example.zst, a ZSNES state (V143). Showing Player #1."});
 }
 
 void SpokenOutcomesTest::showingAPlayerTellsOnlyTheFocusedFieldsChange_data() {

@@ -2,9 +2,13 @@
 # Runs the real editor window under Debian's screen reader, Orca, speaking as
 # it does for a blind player (speech-dispatcher with the espeak-ng
 # synthesizer), and checks what Orca says when the player opens a state, moves
-# through the fields with Tab, changes the class, goes to another player with
-# Ctrl+Tab, Ctrl+Shift+Tab or Ctrl+PageDown, types a value out of range, saves
-# and reads the About text:
+# through the fields with Tab, presses Ctrl+Z with nothing to undo, changes the
+# class, goes to another player with Ctrl+Tab, Ctrl+Shift+Tab or
+# Ctrl+PageDown (also with Ctrl+Tab pressed quickly, several times in a row:
+# every player is heard, in order), types a value out of range, saves, undoes,
+# restores a version, reads the About text and connects to a game in RetroArch
+# (a stand-in answering its network commands on this machine): the connect
+# starting and the game read are both heard once the port question has closed.
 #
 #   tests/ui/orca/hear_the_editor.sh BUILD_DIR     (BUILD_DIR: build/ci, say)
 #
@@ -23,10 +27,13 @@ root="$(cd "$here/../../.." && pwd)"
 build="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
 editor="$build/src/ui/tessaril-editor"
 sample="$build/tests/ui/tessaril-sample-state"
-if [ ! -x "$editor" ] || [ ! -x "$sample" ]; then
-    echo "Build $build first: no $editor or $sample" >&2
-    exit 1
-fi
+retroarch="$build/tests/ui/tessaril-fake-retroarch"
+for program in "$editor" "$sample" "$retroarch"; do
+    if [ ! -x "$program" ]; then
+        echo "Build $build first: no $program" >&2
+        exit 1
+    fi
+done
 
 source "$root/scripts/lib.sh"
 # qt6-qpa-plugins holds the X11 platform the window runs on (only recommended by Qt).
@@ -218,6 +225,13 @@ wait_until "espeak-ng to speak through the speech service" \
 mkdir "$work/states"
 "$sample" "$work/states/example.zst"
 
+# A game of Tessaril in a stand-in for RetroArch, with the same party and
+# money; it says the local port it answers on.
+"$retroarch" >"$work/retroarch.port" 2>"$work/retroarch.log" &
+pids+=($!)
+wait_until "the stand-in for RetroArch" nonempty "$work/retroarch.port"
+port=$(head -n 1 "$work/retroarch.port")
+
 key() { xdotool key --clearmodifiers "$@"; }
 # Presses keys and waits, as hear_exactly does, for what Orca says after them.
 press() {
@@ -239,6 +253,35 @@ press_to_hear() {
     hear "$at" "$2"
 }
 
+# Presses keys, one right after the other, and waits until Orca has said the
+# last of $3, $4, …; then checks that of what it said matching $2 it said
+# exactly those, in that order: none lost, none twice.
+press_to_hear_all() {
+    local keys=$1 kind=$2
+    shift 2
+    local at
+    at=$(mark)
+    # shellcheck disable=SC2086 # several keys, one word each
+    key $keys
+    local last=$#
+    wait_until "Orca to say /${!last}/" says "$at" "${!last}"
+    local heard
+    mapfile -t heard < <(said "$at" | grep -E -- "$kind" || true)
+    local i ok=1
+    for ((i = 1; i <= $#; i++)); do
+        if ! [[ "${heard[i - 1]:-}" =~ ${!i} ]]; then
+            ok=0
+        fi
+    done
+    if [ "$ok" -ne 1 ] || [ "${#heard[@]}" -ne $# ]; then
+        echo "Orca said, in this order:" >&2
+        printf '  %s\n' "${heard[@]}" >&2
+        echo "where it should have said, in this order: $*" >&2
+        return 1
+    fi
+    echo "heard: ${heard[*]}"
+}
+
 echo "== Opening a state from the command line"
 at=$(mark)
 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -250,6 +293,9 @@ hear "$at" '^Opened example\.zst, a ZSNES state \(V143\)\. Showing Player #1\.$'
 echo "== Tab into fields: the name, then the whole value, once"
 press Tab '^Level:? text\.?$' '^20 selected\.?$'
 press Tab '^Class:? combo box\.?$' '^2-Thief\.?$'
+
+echo "== Ctrl+Z with nothing to undo"
+press_to_hear ctrl+z '^Nothing to undo\.$'
 
 echo "== The class changed with the arrow keys"
 press Down '^3-Magician\.?$'
@@ -274,12 +320,14 @@ echo "== 99 typed into Str"
 key ctrl+a
 press_to_hear "9 9" '^Str became 32, the most it can be\.$'
 
-echo "== Ten times Ctrl+Tab from Str: each time the player and the field"
-values=(32 21 31)
-for switch in $(seq 1 10); do
-    player=$((switch % 3 + 1))
-    press_to_hear ctrl+Tab "^Player #$player\. Str ${values[player - 1]}\.?$"
+echo "== Ctrl+Tab from Str, three times in a row, four times: each time the player and the field"
+# Quicker than Orca reads: the messages wait in its queue, where a screen
+# reader can take one for a repeat of the next and drop it.
+for _ in 1 2 3 4; do
+    press_to_hear_all "ctrl+Tab ctrl+Tab ctrl+Tab" '^Player #' '^Player #2\. Str 21\.?$' \
+        '^Player #3\. Str 31\.?$' '^Player #1\. Str 32\.?$'
 done
+press_to_hear ctrl+Tab '^Player #2\. Str 21\.?$'
 
 echo "== Ctrl+S"
 press_to_hear ctrl+s '^Saved example\.zst at [0-9]{1,2}:[0-9]{2}:[0-9]{2}.*; the original is kept as example\.zst\.bak\.?$'
@@ -301,7 +349,7 @@ at=$(mark)
 xdotool key f keyup alt
 hear "$at" '^Load\.?$'
 press_to_hear v '^Versions of example\.zst dialog'
-hear "$at" '^example\.zst\.bak — kept before the first save — written .* — Player #1 Str 7 → 10\.?$'
+hear "$at" '^example\.zst\.bak — kept before the first save — ZSNES state \(V143\) — written .* — Player #1 Str 7 → 10\.?$'
 press_to_hear Return '^Make example\.zst\.bak the state example\.zst\? The state as it is now is kept as a copy\.'
 hear "$at" '^Cancel push button\.?$'
 press shift+Tab '^Restore push button\.?$'
@@ -316,6 +364,26 @@ echo "== About, read line by line"
 press alt+a '^Tessaril Editor dialog\.?$' '^About Tessaril Editor read only text\.?$' \
     '^Tessaril Editor\.?$'
 press_to_hear "Down Down Down Down Down Down Down Down Down Down Down" '^- ZSNES, Snes9x and RetroArch states supported$'
-key Escape
+press_to_hear Escape '^Luc, party money'
+
+echo "== File > Connect to RetroArch…: the connect and the game, heard after the port question"
+at=$(mark)
+xdotool keydown alt
+hear "$at" '^left alt'
+at=$(mark)
+xdotool key f keyup alt
+hear "$at" '^Load\.?$'
+press_to_hear c '^Connect to RetroArch dialog'
+key ctrl+a
+xdotool type "$port"
+at=$(mark)
+press_to_hear_all Return '^(Connecting|Live)' "^Connecting to RetroArch on port $port…\$" \
+    '^Live: RetroArch 1\.14\.0 — Tessaril \(Europe\)\. Showing Player #1\.$'
+# Neither cut short by the window and its focus told as the question closed.
+if tail -n +"$((at + 1))" "$work/orca.debug" | sed -n '/SPEECH OUTPUT: .Connecting to RetroArch/,$p' \
+    | grep -q 'Interrupting presentation'; then
+    echo "Orca cut the connect's messages short" >&2
+    exit 1
+fi
 
 echo "Orca said what a blind player needs to hear."
