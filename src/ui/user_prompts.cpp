@@ -82,16 +82,26 @@ QString UserPrompts::pickSaveFile(QWidget* parent, const QString& start) {
     return dialog.selectedFiles().value(0);
 }
 
-bool UserPrompts::offer(QWidget* parent, const QString& text, const QString& actionText) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaril Editor"), QString(),
-                    QMessageBox::NoButton, parent);
+namespace {
+
+// A message whose one way on is yesText, the safe button (other) the
+// default; true when the player took the way on.
+bool AskWithWayOn(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                  const QString& yesText, QMessageBox::StandardButton other) {
+    QMessageBox box(icon, QStringLiteral("Tessaril Editor"), QString(), QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    QPushButton* action = box.addButton(actionText, QMessageBox::AcceptRole);
-    QPushButton* close = box.addButton(QMessageBox::Close);
-    box.setDefaultButton(close);
+    QPushButton* yes = box.addButton(yesText, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(other));
     box.exec();
-    return box.clickedButton() == action;
+    return box.clickedButton() == yes;
+}
+
+}  // namespace
+
+bool UserPrompts::offer(QWidget* parent, const QString& text, const QString& actionText) {
+    return AskWithWayOn(parent, QMessageBox::Warning, text, actionText, QMessageBox::Close);
 }
 
 void UserPrompts::showError(QWidget* parent, const QString& text) {
@@ -103,15 +113,7 @@ void UserPrompts::showError(QWidget* parent, const QString& text) {
 }
 
 bool UserPrompts::confirm(QWidget* parent, const QString& text, const QString& yesText) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tessaril Editor"), QString(),
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    QPushButton* yes = box.addButton(yesText, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.exec();
-    return box.clickedButton() == yes;
+    return AskWithWayOn(parent, QMessageBox::Question, text, yesText, QMessageBox::Cancel);
 }
 
 int UserPrompts::askRetroArchPort(QWidget* parent, int current) {

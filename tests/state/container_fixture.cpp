@@ -270,4 +270,14 @@ std::vector<ContainerCase> EveryContainer(const Bytes& wram) {
     };
 }
 
+Bytes Cut(Bytes bytes, std::size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+Bytes Patched(Bytes bytes, std::size_t at, std::string_view with) {
+    std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+}
+
 }  // namespace tessaril::fixture

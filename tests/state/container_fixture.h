@@ -66,6 +66,10 @@ struct BsnesMercuryLayout {
 Bytes BsnesMercury(const Bytes& wram, const BsnesMercuryLayout& layout = {},
                    std::uint32_t seed = 4);
 
+// bytes cut to their first keep; bytes with with written over them at at.
+Bytes Cut(Bytes bytes, std::size_t keep);
+Bytes Patched(Bytes bytes, std::size_t at, std::string_view with);
+
 // The content of a gzip file, and of an RZIP version 1 file (well-formed
 // input only: these read what the tests wrote or the editor saved; a file
 // cut short throws std::exception).

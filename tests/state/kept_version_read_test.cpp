@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 using file_access::testing::Counts;
 using file_access::testing::ResetCounts;
 using fixture::Bytes;
+using fixture::Cut;
+using fixture::Patched;
 
 // A copy's row, and the bytes its reading took from the file.
 struct Row {
@@ -60,16 +62,6 @@ void ExpectAsLoaded(const fs::path& path, const KeptVersion& row) {
     if (row.image && image) {
         EXPECT_TRUE(*row.image == *image) << "another party than a load reads";
     }
-}
-
-Bytes Cut(Bytes bytes, std::size_t keep) {
-    bytes.resize(keep);
-    return bytes;
-}
-
-Bytes Patched(Bytes bytes, std::size_t at, std::string_view with) {
-    std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    return bytes;
 }
 
 Bytes Shared(const char* name) {

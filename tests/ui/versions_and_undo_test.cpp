@@ -49,6 +49,13 @@ private slots:
 private:
     static constexpr int kBound = 60000;  // only bounds a failure
 
+    // Shows the Versions window and waits until every copy is read.
+    static bool ShownAndRead(ui::FrmVersions& versions) {
+        QSignalSpy read(&versions, &ui::FrmVersions::allRead);
+        versions.show();
+        return QTest::qWaitForWindowExposed(&versions) && (!read.isEmpty() || read.wait(kBound));
+    }
+
     QString told() const {
         return f_->window.findChild<ui::Announcer*>(QStringLiteral("announcer"))->told();
     }
@@ -187,10 +194,7 @@ void VersionsAndUndoTest::theVersionsWindowWorksByKeyboard() {
     ui::VersionsRequest request{
         ui::PathFromQt(path), VersionNames(ui::PathFromQt(path)), f_->window.image(), 10, {}};
     ui::FrmVersions versions(request, &f_->window);
-    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
-    versions.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&versions));
-    QVERIFY(!read.isEmpty() || read.wait(kBound));
+    QVERIFY(ShownAndRead(versions));
     auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     auto* restore = versions.findChild<QPushButton*>(QStringLiteral("btnRestore"));
     QCOMPARE(list->count(), 4);
@@ -230,10 +234,7 @@ void VersionsAndUndoTest::noToTheRestoreQuestionLeavesTheListOpenWithEveryDiffer
                                     return false;
                                 }};
     ui::FrmVersions versions(request, &f_->window);
-    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
-    versions.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&versions));
-    QVERIFY(!read.isEmpty() || read.wait(kBound));
+    QVERIFY(ShownAndRead(versions));
     auto* list = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     auto* details = versions.findChild<QPlainTextEdit*>(QStringLiteral("txtDifferences"));
     QVERIFY(details != nullptr);

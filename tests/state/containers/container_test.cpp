@@ -13,6 +13,8 @@ namespace tessaril::containers {
 namespace {
 
 using fixture::Bytes;
+using fixture::Cut;
+using fixture::Patched;
 
 Bytes WramOf(const Unwrapped& state) {
     const auto at = state.plain.begin() + static_cast<std::ptrdiff_t>(state.wramOffset);
@@ -62,16 +64,6 @@ TEST(ContainerTest, AnRzipFileWrittenAtLevelSixIsRebuiltIdentically) {
     const Bytes rastate = fixture::Rastate({{"MEM ", fixture::Snapshot(fixture::Wram(5))}});
     const Bytes file = fixture::Rzip(rastate, 131072, 6);
     EXPECT_EQ(Rewrap(Unwrap(file)), file);
-}
-
-Bytes Cut(Bytes bytes, std::size_t keep) {
-    bytes.resize(keep);
-    return bytes;
-}
-
-Bytes Patched(Bytes bytes, std::size_t at, std::string_view with) {
-    std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    return bytes;
 }
 
 Bytes Flipped(Bytes bytes, std::size_t at) {
