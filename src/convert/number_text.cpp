@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "convert/decimal_to_double.h"
+
 namespace tessaril {
 namespace {
 
@@ -125,10 +127,9 @@ double ReadDecimal(std::string_view s) {
     normal.push_back('e');
     normal.append(std::to_string(exponent));
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    const DecimalReading reading = DecimalToDouble(normal);
+    double value = reading.value;
+    if (reading.outOfRange) {
         // Decide between overflow and underflow by the order of magnitude
         // of the first significant digit.
         const std::size_t intStartSig = intDigits.find_first_not_of('0');
@@ -142,8 +143,6 @@ double ReadDecimal(std::string_view s) {
                         : exponent - static_cast<std::int64_t>(fracSig) - 1;
         }
         value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc()) {
-        value = 0.0;
     }
     return negative ? -value : value;
 }
