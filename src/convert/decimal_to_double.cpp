@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -41,6 +42,18 @@ constexpr int kQuotientBits = 64;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// std::bit_cast by hand: the WebAssembly build's library has none yet.
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+double DoubleOf(std::uint64_t bits) {
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 // A whole number of any size: 32-bit limbs, lowest first, no zero limb on top.
@@ -284,7 +297,7 @@ std::uint64_t NearestBits(Natural numerator, std::int64_t exponent) {
     }
     binary += exponent;  // the twos of 10^exponent
     if (binary > kMaxExponent) {
-        return std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+        return BitsOf(std::numeric_limits<double>::infinity());
     }
 
     // The first 64 bits of the quotient; the lowest stands for
@@ -367,10 +380,9 @@ DecimalReading DecimalToDouble(std::string_view text) {
 
     DecimalReading reading;
     const auto withSign = [negative](std::uint64_t bits) {
-        return std::bit_cast<double>(bits | (negative ? std::uint64_t{1} << 63 : 0));
+        return DoubleOf(bits | (negative ? std::uint64_t{1} << 63 : 0));
     };
-    const double infinity =
-        withSign(std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity()));
+    const double infinity = withSign(BitsOf(std::numeric_limits<double>::infinity()));
 
     // The order of magnitude of the first significant digit.
     std::int64_t order = 0;

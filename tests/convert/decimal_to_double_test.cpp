@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -83,6 +83,13 @@ std::string Text(std::string_view digits, std::string_view more, std::string_vie
     return std::string(digits) + std::string(more) + std::string(exponent);
 }
 
+// std::bit_cast by hand: the WebAssembly build's library has none yet.
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 struct Case {
     const char* what;
     std::string text;
@@ -94,8 +101,7 @@ struct Case {
 void ExpectReadings(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const DecimalReading reading = DecimalToDouble(c.text);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(reading.value),
-                  std::bit_cast<std::uint64_t>(c.value))
+        EXPECT_EQ(BitsOf(reading.value), BitsOf(c.value))
             << c.what << ": read " << reading.value << ", expected " << c.value;
         EXPECT_EQ(reading.outOfRange, c.outOfRange) << c.what;
     }
@@ -205,15 +211,16 @@ TEST(DecimalToDoubleTest, ReadsTheTextUpToWhatDoesNotFit) {
 TEST(DecimalToDoubleTest, EveryDoubleReadsBackFromItsSeventeenDigits) {
     std::mt19937_64 random(20240601);
     for (int i = 0; i < 5000; ++i) {
-        const auto value = std::bit_cast<double>(random());
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) {
             continue;
         }
         char text[40];
         std::snprintf(text, sizeof text, "%.16e", value);
         const DecimalReading reading = DecimalToDouble(text);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(reading.value), std::bit_cast<std::uint64_t>(value))
-            << text;
+        ASSERT_EQ(BitsOf(reading.value), BitsOf(value)) << text;
         ASSERT_FALSE(reading.outOfRange) << text;
     }
 }
