@@ -52,3 +52,18 @@ TESSARIL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googlet
 # program as a player would, a virtual display and a way to press its keys
 # (debootstrap makes the brand-new Debian root the .deb is installed into).
 TESSARIL_PACKAGE_PACKAGES=(dpkg-dev lintian debootstrap xvfb xauth xdotool unzip)
+
+# What the WebAssembly leg of the tests needs: Emscripten and the node that
+# runs its output, with Debian's acorn for emcc's JavaScript optimiser,
+# dpkg-dev and make to fetch and build Debian's zlib (scripts/wasm-zlib),
+# and GoogleTest's sources, built for the target.
+TESSARIL_WASM_PACKAGES=(emscripten nodejs node-acorn dpkg-dev make googletest)
+
+# What emcc needs in its environment. Its JavaScript optimiser loads acorn
+# from /usr/share/nodejs, where Debian's node looks by itself but another
+# one (nodesource's) does not. Debian's cache of Emscripten's libraries
+# (/usr/share/emscripten/cache) comes complete and frozen, so emcc only reads
+# it and any user can build without a cache of their own (EM_CACHE).
+tessaril_emscripten_environment() {
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+}
