@@ -103,6 +103,29 @@ void SyncFolderOf(const std::filesystem::path& path) {
     }
 }
 
+// rename replaces a file or a symbolic link at `to` without following it,
+// and refuses a directory there with EISDIR; then the new name is made
+// durable.
+void RenameInOneStep(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        Fail(to, "rename", errno);
+    }
+    SyncFolderOf(to);
+}
+
+// A second name to for the file at from: 0, or the reason there is none.
+int LinkError(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's file systems have no hard links: its link() fails every
+    // time (with EMLINK), so it is not even asked.
+    (void)from;
+    (void)to;
+    return ENOTSUP;
+#else
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
+}
+
 }  // namespace
 
 FileStatus Status(const std::filesystem::path& path) {
@@ -379,20 +402,19 @@ bool CommitTemporaryAsNew(File& temporary, const std::filesystem::path& to) {
     }
     // A second name made in one step fails when one stands there already,
     // where a rename would replace it.
-    if (::link(temporary.path().c_str(), to.c_str()) != 0) {
-        const int error = errno;
+    if (const int error = LinkError(temporary.path(), to); error != 0) {
         if (error == EEXIST) {
             return false;
         }
         if (error != EPERM && error != ENOTSUP && error != EXDEV) {
             Fail(to, "rename", error);
         }
-        // A file system without links (FAT, some network ones): looked at,
-        // then renamed.
+        // A file system without links (FAT, some network ones, Emscripten's):
+        // looked at, then renamed, as one step of the count and of the faults.
         if (Status(to).type != FileType::Missing) {
             return false;
         }
-        Replace(temporary.path(), to);
+        RenameInOneStep(temporary.path(), to);
     } else {
         ::unlink(temporary.path().c_str());
         SyncFolderOf(to);
@@ -411,12 +433,7 @@ void Replace(const std::filesystem::path& from, const std::filesystem::path& to)
     if (seam::Fails(testing::Fault::RenameFails)) {
         Fail(to, "rename", EACCES);
     }
-    // rename replaces a file or a symbolic link at `to` without following
-    // it, and refuses a directory there with EISDIR.
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        Fail(to, "rename", errno);
-    }
-    SyncFolderOf(to);
+    RenameInOneStep(from, to);
 }
 
 std::filesystem::path FinalPath(const std::filesystem::path& path) {

@@ -236,6 +236,7 @@ TEST_F(FileAccessTest, IsLinkTellsALinkAtTheNameFromWhatItPointsAt) {
 }
 
 TEST_F(FileAccessTest, AFileKeepsTheModificationTimeItIsGiven) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kSecondsInWebAssembly);
     TempDir dir;
     const fs::path path = dir / "game.zst";
     WriteFile(path, Bytes(10, 3));
@@ -327,6 +328,7 @@ private:
 // Two editors saving states of one folder at once: the second waits until
 // the first gives its turn back, then takes it.
 TEST_F(FileAccessTest, ASaveWaitsForTheTurnOfAnotherSaveInItsFolder) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kNoThreadsInWebAssembly);
     struct Case {
         const char* what;
         // The state the second save takes, from the first's folder and another.
@@ -380,6 +382,7 @@ TEST_F(FileAccessTest, ASaveWaitsForTheTurnOfAnotherSaveInItsFolder) {
 }
 
 TEST_F(FileAccessTest, ATurnNobodyHoldsIsTakenAtOnce) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kNoThreadsInWebAssembly);
     TempDir dir;
     TempDir other;
     WriteFile(dir / "game.zst", Bytes{1});
@@ -432,6 +435,7 @@ TEST_F(FileAccessTest, ATemporaryFileIsNewAndBesideItsTarget) {
 // Another editor tidying up at the very instant of the rename finds the
 // file still held, and leaves it to take its name.
 TEST_F(FileAccessTest, ATemporaryFileIsHeldUntilItHasItsNewName) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kNoLocksInWebAssembly);
     struct Case {
         const char* how;
         bool replaces;  // the state, else a new copy beside it

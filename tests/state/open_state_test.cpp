@@ -18,6 +18,7 @@
 #include "container_fixture.h"
 #include "open_state_fixture.h"
 #include "state_fixture.h"
+#include "system_fixture.h"
 
 namespace tessaril {
 namespace {
@@ -586,6 +587,7 @@ TEST_F(OpenStateTest, WhatAKilledSaveLeftIsRemovedAtTheNextSaveAndNothingElse) {
 // Another editor's save is writing its temporary file: this save's tidying
 // leaves it alone, and takes another name for its own.
 TEST_F(OpenStateTest, ATemporaryFileBeingWrittenIsNeverTidiedAway) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kNoLocksInWebAssembly);
     const fs::path path = Gzipped("t.000");
     auto state = OpenFile::Load(path, backedUp);
     file_access::File other = file_access::CreateTemporaryBeside(path);

@@ -19,6 +19,7 @@
 #include "state/file_safety.h"
 #include "state/open_state.h"
 #include "state_fixture.h"
+#include "system_fixture.h"
 
 namespace tessaril {
 namespace {
@@ -298,6 +299,7 @@ TEST_P(SaveTransactionTest, AnotherEditorsSaveMadeMeanwhileIsAskedAboutAndKept) 
 // Saves of one state take turns: B's save comes while A holds its turn,
 // waits for it, then finds A's version, asks and keeps it.
 TEST_P(SaveTransactionTest, TwoEditorsSavingOneStateTakeTurns) {
+    TESSARIL_SKIP_IN_WEBASSEMBLY(fixture::kNoThreadsInWebAssembly);
     const fs::path path = State();
     BackedUpFiles otherRun;
     auto a = OpenFile::Load(path, backedUp);
