@@ -46,6 +46,6 @@ set(TESSARIL_WASM_TEST_LINK_OPTIONS
 
 # The test programs run under Node: ctest starts each through it, and test
 # discovery lists them through it after the build.
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+if(TESSARIL_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(FATAL_ERROR "The WebAssembly tests run under Node: install Debian's nodejs package")
 endif()
