@@ -67,3 +67,7 @@ TESSARIL_WASM_PACKAGES=(emscripten nodejs node-acorn dpkg-dev make googletest)
 tessaril_emscripten_environment() {
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 }
+
+# What the browser tests of the page need: Debian's Chromium and its driver,
+# driven from Debian's Python through Selenium (npm brings axe-core).
+TESSARIL_WEB_TEST_PACKAGES=(chromium chromium-driver python3 python3-selenium)

@@ -4,7 +4,7 @@ the single file opened from the disk. In each, a real state is opened, its
 Player #1 Level set to 42 and saved; the download, opened again in the same
 page, shows 42, and the state that was opened is unchanged.
 
-    player_check.py --zip ZIP --single FILE --state STATE
+    player_check.py [--zip ZIP] [--single FILE] --state STATE
 """
 import argparse
 import shutil
@@ -59,30 +59,38 @@ def check(driver, url, state, downloads):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("--zip", "--single", "--state"):
-        parser.add_argument(name, required=True)
+    parser.add_argument("--zip")
+    parser.add_argument("--single")
+    parser.add_argument("--state", required=True)
     args = parser.parse_args()
+    if not args.zip and not args.single:
+        parser.error("give --zip, --single or both")
     work = Path(tempfile.mkdtemp(prefix="tessaril-web-package-"))
     try:
         downloads = work / "downloads"
         downloads.mkdir()
         state = work / Path(args.state).name
         shutil.copyfile(args.state, state)
-        with zipfile.ZipFile(args.zip) as packed:
-            packed.extractall(work / "unzipped")
-        sites = [p for p in (work / "unzipped").iterdir() if (p / "index.html").exists()]
-        if len(sites) != 1:
-            raise SystemExit(f"{args.zip} holds no one folder with the page")
-        single = work / Path(args.single).name
-        shutil.copyfile(args.single, single)
-        site = Site(sites[0])
+        site = None
+        if args.zip:
+            with zipfile.ZipFile(args.zip) as packed:
+                packed.extractall(work / "unzipped")
+            sites = [p for p in (work / "unzipped").iterdir() if (p / "index.html").exists()]
+            if len(sites) != 1:
+                raise SystemExit(f"{args.zip} holds no one folder with the page")
+            site = Site(sites[0])
         driver = browser(downloads)
         try:
-            check(driver, site.origin + "/", state, downloads)
-            check(driver, single.as_uri(), state, downloads)
+            if site:
+                check(driver, site.origin + "/", state, downloads)
+            if args.single:
+                single = work / Path(args.single).name
+                shutil.copyfile(args.single, single)
+                check(driver, single.as_uri(), state, downloads)
         finally:
             driver.quit()
-            site.stop()
+            if site:
+                site.stop()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
