@@ -290,6 +290,9 @@ class PageTest(unittest.TestCase):
             "(navigator.serviceWorker.ready.then(() => location.reload()), false)"),
             "the service worker never took the page")
         self.load(self.site.origin + "/")
+        # What Chromium needs to offer installing the page as an app.
+        installable = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(installable.get("installabilityErrors"), [])
         state = self.every_state()[0]
         self.round_trip(state)
         requests = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
