@@ -14,6 +14,7 @@ const page = {
   open: false,
   unsaved: false,
   tick: false,
+  statusTick: false,
 };
 
 // ---- The core: JSON answers, strings and bytes through its memory.
@@ -78,8 +79,11 @@ function say(text) {
   $('announce').textContent = text + (page.tick ? '\u00a0' : '');
 }
 
+// The status line is a live region of its own: an outcome is read from
+// there, once, and a repeat of the last one is still read.
 function status(text) {
-  $('status').textContent = text;
+  page.statusTick = !page.statusTick;
+  $('status').textContent = text + (page.statusTick ? '\u00a0' : '');
 }
 
 function showDocument(result) {
@@ -267,7 +271,6 @@ async function openFile(file) {
         ? words.refused(file.name, result.reason)
         : words.unreadable(file.name, result.failure === 'memory' ? words.outOfMemory : result.reason);
     status(text);
-    say(text);
     return;
   }
   // Only a file that is a state may replace the one open; edits are given up
@@ -301,7 +304,6 @@ function save() {
           ? words.outOfMemory
           : result.reason;
     status(words.notSaved(page.name, reason));
-    say(words.notSaved(page.name, reason));
     return;
   }
   const link = document.createElement('a');
@@ -314,7 +316,6 @@ function save() {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   showDocument(result);
   status(words.saved(page.name));
-  say(words.saved(page.name));
 }
 
 function selectTab(event) {

@@ -136,7 +136,10 @@ class PageTest(unittest.TestCase):
         return self.driver.find_element(By.ID, element_id)
 
     def text(self, element_id):
-        return self.driver.execute_script(f"return document.getElementById('{element_id}').textContent")
+        # A live region's text may end in an invisible no-break space, which
+        # makes a repeated message news to a screen reader.
+        return self.driver.execute_script(
+            f"return document.getElementById('{element_id}').textContent.replace(/\\u00a0$/, '')")
 
     def pick(self, path):
         # What the open dialog hands the page when the player picks path.

@@ -23,7 +23,7 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 def check(driver, url, state, downloads):
     wait = WebDriverWait(driver, PATIENCE)
     text = lambda element_id: driver.execute_script(  # noqa: E731
-        f"return document.getElementById('{element_id}').textContent")
+        f"return document.getElementById('{element_id}').textContent.replace(/\\u00a0$/, '')")
 
     def pick(path):
         root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
