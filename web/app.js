@@ -214,8 +214,8 @@ function typed(rule, box) {
     box.value = result.text;
   }
   box.dataset.shown = result.text;
-  if (result.announcement) {
-    say(result.announcement);
+  if (result.corrected) {
+    say(words.corrected(rule.accessibleName, result.text, result.corrected === 'most'));
   }
   showDocument(result);
 }

@@ -52,6 +52,19 @@ std::string ToPage(const FieldRule& rule, const std::string& text) {
 
 const char* kKinds[] = {"numeric", "experience", "name", "class", "money"};
 
+// Whether a rule brought the typed value into range, as the page reads it.
+const char* CorrectedName(tessaril::FieldText::Corrected corrected) {
+    switch (corrected) {
+        case tessaril::FieldText::Corrected::ToMost:
+            return "most";
+        case tessaril::FieldText::Corrected::ToLeast:
+            return "least";
+        case tessaril::FieldText::Corrected::No:
+            break;
+    }
+    return "";
+}
+
 // The document's state the page shows beside every answer.
 void AddDocument(Json& json) {
     const EditDocument& document = page().document;
@@ -207,7 +220,7 @@ const char* tessaril_type(int slot, const char* control, const char* text) {
         Json json;
         json.Field("ok", true);
         json.Field("text", ToPage(*rule, result.text));
-        json.Field("announcement", result.announcement);
+        json.Field("corrected", CorrectedName(result.corrected));
         AddDocument(json);
         return Answer(json.Done());
     });

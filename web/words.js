@@ -24,6 +24,8 @@ export const PARTY = { caption: 'Luc:', controls: ['txtLuc'] };
 
 export const words = {
   noClass: 'no class',
+  corrected: (field, value, toMost) =>
+    `${field} became ${value}, ${toMost ? 'the most' : 'the least'} it can be.`,
   opened: (name) => `Opened ${name}.`,
   unsaved: 'Unsaved edits',
   refused: (name, finding) => `${name} is not a save state this editor can edit: ${withoutStop(finding)}.`,

@@ -15,12 +15,6 @@ std::string_view BeforeZero(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
-// "Str became 32, the most it can be."
-std::string ClampedMessage(std::string_view field, std::string_view value, bool toMaximum) {
-    return std::string(field) + " became " + std::string(value) +
-           (toMaximum ? ", the most it can be." : ", the least it can be.");
-}
-
 std::int32_t Whole(std::string_view text) {
     return static_cast<std::int32_t>(RoundHalfEven(LeadingNumber(text)));
 }
@@ -155,9 +149,10 @@ FieldText EditDocument::Type(std::size_t slot, const FieldRule& rule, std::strin
     result.text = Apply(slot, rule, text);
     Mark(slot, rule);
     Record(slot, rule, before);
+    // Only a value out of range rewrites a box that holds a number.
     if (rule.kind != RuleKind::Name && result.text != BeforeZero(text)) {
-        result.announcement = ClampedMessage(rule.accessibleName, result.text,
-                                             result.text == DecimalText(rule.maximum));
+        result.corrected = result.text == DecimalText(rule.maximum) ? FieldText::Corrected::ToMost
+                                                                    : FieldText::Corrected::ToLeast;
     }
     return result;
 }

@@ -23,11 +23,17 @@
 
 namespace tessaril {
 
-// What a box shows after its rule ran, and what a screen reader is told
-// (empty: nothing, the box says its new text itself).
+// What a box shows after its rule ran, and whether the rule brought the
+// typed value into the field's range: a screen reader is told that, since
+// the box changed under the player's hands; the front end words it.
 struct FieldText {
+    enum class Corrected {
+        No,       // the box shows what was typed
+        ToMost,   // brought down to the field's maximum
+        ToLeast,  // brought up to its minimum
+    };
     std::string text;
-    std::string announcement;
+    Corrected corrected = Corrected::No;
     friend bool operator==(const FieldText&, const FieldText&) = default;
 };
 

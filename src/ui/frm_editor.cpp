@@ -410,8 +410,8 @@ void FrmEditor::typed(const FieldRule& rule) {
     if (shown != edit->text()) {
         showField(rule, result.text);
     }
-    if (!result.announcement.empty() && edit->hasFocus()) {
-        announcer_->announce(QString::fromStdString(result.announcement));
+    if (result.corrected != FieldText::Corrected::No && edit->hasFocus()) {
+        announcer_->announce(CorrectedText(rule, result));
     }
     showUnsaved();
 }

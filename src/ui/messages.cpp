@@ -183,6 +183,22 @@ QString ChangedBackText(const ChangedBack& changed) {
                           : Tr("%1 %2 again").arg(field, value);
 }
 
+QString CorrectedText(const FieldRule& rule, const FieldText& result) {
+    const QString field =
+        QString::fromLatin1(rule.accessibleName.data(), qsizetype(rule.accessibleName.size()));
+    switch (result.corrected) {
+        case FieldText::Corrected::ToMost:
+            return Tr("%1 became %2, the most it can be.")
+                .arg(field, QString::fromStdString(result.text));
+        case FieldText::Corrected::ToLeast:
+            return Tr("%1 became %2, the least it can be.")
+                .arg(field, QString::fromStdString(result.text));
+        case FieldText::Corrected::No:
+            break;
+    }
+    return {};
+}
+
 QString DifferenceText(const PartyDifference& difference) {
     if (difference.rule->kind == RuleKind::Money) {
         return Tr("money %1 \u2192 %2").arg(Money(difference.before), Money(difference.after));

@@ -48,6 +48,11 @@ QString SaveAsFromChangedQuestion(const std::filesystem::path& source);
 // A step undone or done again, as a screen reader is told it: "Player #2
 // Level back to 12", "Luc, party money 500 again".
 QString ChangedBackText(const ChangedBack& changed);
+
+// What a screen reader is told when the box of rule was brought into range
+// and now shows text: "Str became 32, the most it can be."; empty when the
+// box shows what was typed.
+QString CorrectedText(const FieldRule& rule, const FieldText& result);
 // One difference between two parties: "Player #1 Level 12 → 42", "money
 // 1,200 → 5,000", "Player #2 Class 1-Grappler → none".
 QString DifferenceText(const PartyDifference& difference);

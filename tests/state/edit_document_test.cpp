@@ -60,37 +60,36 @@ struct Typed {
     const char* shown;
     Field field;  // the field that holds the stored number
     std::int32_t stored;
-    const char* said;
+    FieldText::Corrected corrected;
 };
 
 TEST(EditDocumentTest, ATypedTextIsClampedStoredAndToldWhenItWasBroughtIntoRange) {
     const std::vector<Typed> cases = {
-        {"txtStr", "4", "4", Field::Str, 4, ""},
-        {"txtStr", "40", "32", Field::Str, 32, "Str became 32, the most it can be."},
-        {"txtHPL", "-5", "0", Field::HP, 0, "HP current became 0, the least it can be."},
-        {"txtHPL", "-", "-", Field::HP, 0, ""},
-        {"txtStr", "12.5", "12.5", Field::Str, 12, ""},
-        {"txtStr", "13.5", "13.5", Field::Str, 14, ""},
-        {"txtStr", "&H20", "&H20", Field::Str, 32, ""},
-        {"txtStr", "&H21", "32", Field::Str, 32, "Str became 32, the most it can be."},
-        {"txtDefL", "&HFFFF", "0", Field::DefL, 0, "Defense left became 0, the least it can be."},
-        {"txtEvdRateL", "256", "255", Field::EvdRateL, 255,
-         "Evd Rate left became 255, the most it can be."},
-        {"txtLevel", "99", "98", Field::Level, 98, "Level became 98, the most it can be."},
-        {"txtHPL", "999.4", "999", Field::HP, 999, "HP current became 999, the most it can be."},
-        {"txtStr", "abc", "abc", Field::Str, 0, ""},
+        {"txtStr", "4", "4", Field::Str, 4, FieldText::Corrected::No},
+        {"txtStr", "40", "32", Field::Str, 32, FieldText::Corrected::ToMost},
+        {"txtHPL", "-5", "0", Field::HP, 0, FieldText::Corrected::ToLeast},
+        {"txtHPL", "-", "-", Field::HP, 0, FieldText::Corrected::No},
+        {"txtStr", "12.5", "12.5", Field::Str, 12, FieldText::Corrected::No},
+        {"txtStr", "13.5", "13.5", Field::Str, 14, FieldText::Corrected::No},
+        {"txtStr", "&H20", "&H20", Field::Str, 32, FieldText::Corrected::No},
+        {"txtStr", "&H21", "32", Field::Str, 32, FieldText::Corrected::ToMost},
+        {"txtDefL", "&HFFFF", "0", Field::DefL, 0, FieldText::Corrected::ToLeast},
+        {"txtEvdRateL", "256", "255", Field::EvdRateL, 255, FieldText::Corrected::ToMost},
+        {"txtLevel", "99", "98", Field::Level, 98, FieldText::Corrected::ToMost},
+        {"txtHPL", "999.4", "999", Field::HP, 999, FieldText::Corrected::ToMost},
+        {"txtStr", "abc", "abc", Field::Str, 0, FieldText::Corrected::No},
         {"txtStr",
          std::string("25\0"
                      "9",
                      4),
-         "25", Field::Str, 25, ""},
+         "25", Field::Str, 25, FieldText::Corrected::No},
     };
     for (const Typed& c : cases) {
         EditDocument document;
         document.Reset(Party());
         const FieldText result = document.Type(1, Rule(c.control), c.text);
         EXPECT_EQ(result.text, c.shown) << c.control << " " << c.text;
-        EXPECT_EQ(result.announcement, c.said) << c.control << " " << c.text;
+        EXPECT_EQ(result.corrected, c.corrected) << c.control << " " << c.text;
         EXPECT_EQ(document.image().records[1].Get(c.field), c.stored) << c.control << " " << c.text;
         EXPECT_TRUE(document.edited().HasField(1, c.field));
         EXPECT_EQ(document.image().records[0], Party().records[0]) << "another player's record";
@@ -114,7 +113,7 @@ TEST(EditDocumentTest, RulesThatStoreMoreThanANumber) {
 
     const FieldText name = document.Type(2, Rule("txtName"), "Zed");
     EXPECT_EQ(name.text, "Zed");
-    EXPECT_EQ(name.announcement, "");
+    EXPECT_EQ(name.corrected, FieldText::Corrected::No);
     EXPECT_EQ(document.image().names[2], NameFieldFromText("Zed"));
 
     document.ChooseClass(1, 5);
@@ -138,8 +137,9 @@ TEST(EditDocumentTest, TheMoneyIsANumberInItsRangeAndItsBoxKeepsWhatWasTyped) {
     EXPECT_EQ(document.Type(0, Rule("txtLuc"), "12.5").text, "12.5");
     EXPECT_EQ(document.money(), 12u);
     EXPECT_TRUE(document.edited().HasMoney());
-    EXPECT_EQ(document.Type(0, Rule("txtLuc"), "-3").announcement,
-              "Luc, party money became 0, the least it can be.");
+    const FieldText negative = document.Type(0, Rule("txtLuc"), "-3");
+    EXPECT_EQ(negative.text, "0");
+    EXPECT_EQ(negative.corrected, FieldText::Corrected::ToLeast);
     EXPECT_EQ(document.money(), 0u);
 }
 
