@@ -69,5 +69,6 @@ tessaril_emscripten_environment() {
 }
 
 # What the browser tests of the page need: Debian's Chromium and its driver,
-# driven from Debian's Python through Selenium (npm brings axe-core).
+# driven from Debian's Python through Selenium; axe-core is kept in
+# tests/web/vendor/, since a new machine may not reach the npm registry.
 TESSARIL_WEB_TEST_PACKAGES=(chromium chromium-driver python3 python3-selenium)
