@@ -72,3 +72,14 @@ tessaril_emscripten_environment() {
 # driven from Debian's Python through Selenium; axe-core is kept in
 # tests/web/vendor/, since a new machine may not reach the npm registry.
 TESSARIL_WEB_TEST_PACKAGES=(chromium chromium-driver python3 python3-selenium)
+
+# Selenium reaches its chromedriver at "localhost", which a bare root made
+# by debootstrap cannot resolve: it has no /etc/hosts. The name the system
+# gives its own loopback is added when it is missing, and only then.
+tessaril_ensure_localhost() {
+    getent hosts localhost >/dev/null && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Adding localhost to /etc/hosts, which lacks it"
+    echo "127.0.0.1 localhost" | "${sudo[@]}" tee -a /etc/hosts >/dev/null
+}
