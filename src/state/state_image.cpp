@@ -125,7 +125,7 @@ RegionBytes EditedFields::Overlay(const RegionBytes& base, const RegionBytes& wa
     return out;
 }
 
-std::string FieldNameAt(std::uint32_t address) {
+PlaceInParty PlaceOf(std::uint32_t address) {
     const auto offsetIn = [&](Region region) -> std::optional<std::uint32_t> {
         const RegionLayout& layout = LayoutOf(region);
         if (address >= layout.wramOffset && address - layout.wramOffset < layout.size) {
@@ -134,23 +134,23 @@ std::string FieldNameAt(std::uint32_t address) {
         return std::nullopt;
     };
     if (offsetIn(Region::Money)) {
-        return "Luc";
+        return {PlaceInParty::Kind::Money};
     }
     if (const auto offset = offsetIn(Region::Names)) {
-        return "Player #" + std::to_string(*offset / kNameFieldSize + 1) + " Name";
+        return {PlaceInParty::Kind::Name, *offset / kNameFieldSize};
     }
     const auto offset = offsetIn(Region::Records);
     if (!offset) {
         return {};
     }
-    const std::string player = "Player #" + std::to_string(*offset / kRecordSize + 1) + " ";
+    const std::size_t slot = *offset / kRecordSize;
     const std::uint32_t inRecord = *offset % kRecordSize;
     for (const FieldLayout& field : kRecordLayout) {
         if (inRecord >= field.offset && inRecord < field.offset + field.width) {
-            return player + std::string(field.shownAs);
+            return {PlaceInParty::Kind::Field, slot, field.field};
         }
     }
-    return player + "data";
+    return {PlaceInParty::Kind::RecordData, slot};
 }
 
 }  // namespace tessaril

@@ -86,35 +86,34 @@ struct FieldLayout {
     std::uint16_t offset;  // from the record's first byte
     std::uint8_t width;    // 1 or 2 bytes, little-endian
     bool isSigned;
-    std::string_view shownAs;  // what the player knows it as: "HP maximum" (a copy too)
 };
 
 // The record's named fields; every byte not covered here is opaque.
 inline constexpr std::array<FieldLayout, 24> kRecordLayout{{
-    {Field::HP, "HP", 0x00, 2, true, "HP current"},
-    {Field::MP, "MP", 0x02, 2, true, "MP current"},
-    {Field::Str, "Str", 0x04, 1, false, "Str"},
-    {Field::Agl, "Agl", 0x05, 1, false, "Agl"},
-    {Field::Vit, "Vit", 0x06, 1, false, "Vit"},
-    {Field::Int, "Int", 0x07, 1, false, "Int"},
-    {Field::Spirit, "Spirit", 0x08, 1, false, "Spirit"},
-    {Field::Luck, "Luck", 0x09, 1, false, "Luck"},
-    {Field::ExpHigh, "ExpHigh", 0x0B, 2, true, "Exp"},
-    {Field::ExpLow, "ExpLow", 0x0D, 2, false, "Exp"},
-    {Field::HPMax, "HPMax", 0x10, 2, true, "HP maximum"},
-    {Field::MPMax, "MPMax", 0x12, 2, true, "MP maximum"},
-    {Field::Level, "Level", 0x1F, 1, false, "Level"},
-    {Field::Class, "Class", 0x21, 1, false, "Class"},
-    {Field::ATKL, "ATKL", 0x51, 2, true, "Attack left"},
-    {Field::EvdRateL, "EvdRateL", 0x58, 1, false, "Evd Rate left"},
-    {Field::DefL, "DefL", 0x59, 2, true, "Defense left"},
-    {Field::MagDefL, "MagDefL", 0x5B, 2, true, "Mag Def left"},
-    {Field::ATKR, "ATKR", 0x61, 2, true, "Attack right"},
-    {Field::EvdRateR, "EvdRateR", 0x68, 1, false, "Evd Rate right"},
-    {Field::DefR, "DefR", 0x69, 2, true, "Defense right"},
-    {Field::MagDefR, "MagDefR", 0x6B, 2, true, "Mag Def right"},
-    {Field::HPMaxCopy, "HPMaxCopy", 0xD5, 2, true, "HP maximum"},
-    {Field::MPMaxCopy, "MPMaxCopy", 0xD7, 2, true, "MP maximum"},
+    {Field::HP, "HP", 0x00, 2, true},
+    {Field::MP, "MP", 0x02, 2, true},
+    {Field::Str, "Str", 0x04, 1, false},
+    {Field::Agl, "Agl", 0x05, 1, false},
+    {Field::Vit, "Vit", 0x06, 1, false},
+    {Field::Int, "Int", 0x07, 1, false},
+    {Field::Spirit, "Spirit", 0x08, 1, false},
+    {Field::Luck, "Luck", 0x09, 1, false},
+    {Field::ExpHigh, "ExpHigh", 0x0B, 2, true},
+    {Field::ExpLow, "ExpLow", 0x0D, 2, false},
+    {Field::HPMax, "HPMax", 0x10, 2, true},
+    {Field::MPMax, "MPMax", 0x12, 2, true},
+    {Field::Level, "Level", 0x1F, 1, false},
+    {Field::Class, "Class", 0x21, 1, false},
+    {Field::ATKL, "ATKL", 0x51, 2, true},
+    {Field::EvdRateL, "EvdRateL", 0x58, 1, false},
+    {Field::DefL, "DefL", 0x59, 2, true},
+    {Field::MagDefL, "MagDefL", 0x5B, 2, true},
+    {Field::ATKR, "ATKR", 0x61, 2, true},
+    {Field::EvdRateR, "EvdRateR", 0x68, 1, false},
+    {Field::DefR, "DefR", 0x69, 2, true},
+    {Field::MagDefR, "MagDefR", 0x6B, 2, true},
+    {Field::HPMaxCopy, "HPMaxCopy", 0xD5, 2, true},
+    {Field::MPMaxCopy, "MPMaxCopy", 0xD7, 2, true},
 }};
 
 constexpr const FieldLayout& LayoutOf(Field field) {
@@ -196,9 +195,16 @@ private:
     bool money_ = false;
 };
 
-// What the player knows the work-RAM byte at address as: "Luc",
-// "Player #1 Name", "Player #2 Level", "Player #3 data" for a record byte no
-// field covers; empty outside the regions.
-std::string FieldNameAt(std::uint32_t address);
+// Where the work-RAM byte at address lies in the party: the money, a
+// player's name, a field of a player's record, a byte of a record that no
+// field covers, or none of them. The front ends name it.
+struct PlaceInParty {
+    enum class Kind { Outside, Money, Name, Field, RecordData };
+    Kind kind = Kind::Outside;
+    std::size_t slot = 0;  // Name, Field and RecordData: the player, from 0
+    Field field{};         // Field: which (a copy the game keeps is its own)
+    friend bool operator==(const PlaceInParty&, const PlaceInParty&) = default;
+};
+PlaceInParty PlaceOf(std::uint32_t address);
 
 }  // namespace tessaril

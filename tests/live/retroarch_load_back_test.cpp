@@ -193,7 +193,11 @@ TEST_P(RetroArchLoadBack, AnEditedStateLoadsBackWithTheEditsAndNothingElseChange
     std::vector<std::string> wrong;
     for (std::uint32_t address = 0; address < kWramSize; ++address) {
         if (after[address] != expected[address] && wrong.size() < 20) {
-            const std::string name = FieldNameAt(address);
+            const PlaceInParty place = PlaceOf(address);
+            const std::string name = place.kind == PlaceInParty::Kind::Field
+                                         ? "player " + std::to_string(place.slot + 1) + " " +
+                                               std::string(LayoutOf(place.field).name)
+                                         : "";
             wrong.push_back(std::to_string(address) + (name.empty() ? "" : " (" + name + ")") +
                             ": " + std::to_string(after[address]) + ", not " +
                             std::to_string(expected[address]));

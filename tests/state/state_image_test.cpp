@@ -142,37 +142,45 @@ TEST(StateImageTest, MoneyTextGivesTheNumberASaveWrites) {
 namespace tessaril {
 namespace {
 
-// What a message calls the game's bytes: by the player's names for them.
-TEST(FieldNameAtTest, NamesEachByteOfTheRegionsAsThePlayerKnowsIt) {
+// Each byte of the party's regions is placed where the player knows it: a
+// field's every byte, the copy of HP maximum the game keeps, a byte no
+// field covers, and the bytes just outside.
+TEST(PlaceOfTest, PlacesEachByteOfTheRegions) {
     constexpr std::uint32_t kRecords = 0x1EDF2;
+    using Kind = PlaceInParty::Kind;
     struct Case {
         std::uint32_t address;
-        const char* name;
+        PlaceInParty place;
     };
     const Case cases[] = {
-        {0x2C00, "Player #1 Name"},
-        {0x2C0B, "Player #1 Name"},
-        {0x2C0C, "Player #2 Name"},
-        {0x2C23, "Player #3 Name"},
-        {0x2C24, "Luc"},
-        {0x2C26, "Luc"},
-        {kRecords + 0x00, "Player #1 HP current"},
-        {kRecords + 0x01, "Player #1 HP current"},
-        {kRecords + 0x0B, "Player #1 Exp"},
-        {kRecords + 0x0E, "Player #1 Exp"},
-        {kRecords + 0x10, "Player #1 HP maximum"},
-        {kRecords + 0xD5, "Player #1 HP maximum"},  // the copy the game keeps
-        {kRecords + 0x0A, "Player #1 data"},        // no field covers it
-        {kRecords + kRecordSize + 0x1F, "Player #2 Level"},
-        {kRecords + 2 * kRecordSize + 0x6B, "Player #3 Mag Def right"},
-        {kRecords + kRecordsSize - 1, "Player #3 data"},
-        {0x2BFF, ""},
-        {0x2C27, ""},
-        {kRecords - 1, ""},
-        {kRecords + kRecordsSize, ""},
+        {0x2C00, {Kind::Name, 0}},
+        {0x2C0B, {Kind::Name, 0}},
+        {0x2C0C, {Kind::Name, 1}},
+        {0x2C23, {Kind::Name, 2}},
+        {0x2C24, {Kind::Money}},
+        {0x2C26, {Kind::Money}},
+        {kRecords + 0x00, {Kind::Field, 0, Field::HP}},
+        {kRecords + 0x01, {Kind::Field, 0, Field::HP}},
+        {kRecords + 0x0B, {Kind::Field, 0, Field::ExpHigh}},
+        {kRecords + 0x0E, {Kind::Field, 0, Field::ExpLow}},
+        {kRecords + 0x10, {Kind::Field, 0, Field::HPMax}},
+        {kRecords + 0xD5, {Kind::Field, 0, Field::HPMaxCopy}},
+        {kRecords + 0x0A, {Kind::RecordData, 0}},
+        {kRecords + kRecordSize + 0x1F, {Kind::Field, 1, Field::Level}},
+        {kRecords + 2 * kRecordSize + 0x6B, {Kind::Field, 2, Field::MagDefR}},
+        {kRecords + kRecordsSize - 1, {Kind::RecordData, 2}},
+        {0x2BFF, {}},
+        {0x2C27, {}},
+        {kRecords - 1, {}},
+        {kRecords + kRecordsSize, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FieldNameAt(c.address), c.name) << std::hex << c.address;
+        const PlaceInParty place = PlaceOf(c.address);
+        EXPECT_EQ(place.kind, c.place.kind) << std::hex << c.address;
+        EXPECT_EQ(place.slot, c.place.slot) << std::hex << c.address;
+        if (c.place.kind == Kind::Field) {
+            EXPECT_EQ(place.field, c.place.field) << std::hex << c.address;
+        }
     }
 }
 
