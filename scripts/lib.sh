@@ -29,7 +29,11 @@ tessaril_install_packages() {
 # sans-serif for message boxes and dialogs, which otherwise fall back to monospace
 # on a minimal system.
 # qt6-base-private-dev lets a test turn accessibility on without a screen reader.
+# qt6-l10n-tools compiles the catalogues of the editor's languages, and
+# qt6-translations-l10n holds Qt's own catalogues, built into the program;
+# fonts-ipafont-gothic shows the Japanese window on a system without one.
 TESSARIL_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev
+    qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
     zlib1g-dev fonts-liberation fonts-dejavu-core)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.

@@ -13,7 +13,8 @@
 #include <QWindow>
 #include <utility>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // One notification: the message it appeared with.
 class Notice : public QWidget {
@@ -174,6 +175,7 @@ QString PlayerShownMessage(const QString& player, const QWidget* panel) {
     return player + QStringLiteral(". ") + field;
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril
 
 #include "announcer.moc"

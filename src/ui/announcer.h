@@ -12,7 +12,8 @@
 
 class QStatusBar;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 class Notice;
 
@@ -63,4 +64,5 @@ QString ConnectedMessage(const QString& game, const QString& player);
 // strip, which says its new tab itself.
 QString PlayerShownMessage(const QString& player, const QWidget* panel);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

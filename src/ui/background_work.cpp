@@ -5,7 +5,8 @@
 #include <optional>
 #include <utility>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 struct BackgroundWork::Pending {
     std::optional<bool> answer;
@@ -103,4 +104,5 @@ bool BackgroundWork::ask(std::function<bool()> question) {
     return *pending->answer;
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 class BackgroundWork : public QObject {
     Q_OBJECT
@@ -56,4 +57,5 @@ private:
     bool closing_ = false;
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

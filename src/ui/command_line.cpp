@@ -5,7 +5,8 @@
 #include <string>
 #include <system_error>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 std::vector<std::filesystem::path> CommandLineArguments(int argc, char** argv) {
     std::vector<std::filesystem::path> arguments;
@@ -38,4 +39,5 @@ CommandLine ParseCommandLine(const std::vector<std::filesystem::path>& arguments
     return {true, error ? given : std::move(absolute)};
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

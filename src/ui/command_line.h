@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 struct CommandLine {
     bool valid = true;  // false: more than one argument
@@ -23,4 +24,5 @@ std::vector<std::filesystem::path> CommandLineArguments(int argc, char** argv);
 // What the arguments ask for.
 CommandLine ParseCommandLine(const std::vector<std::filesystem::path>& arguments);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

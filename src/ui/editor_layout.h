@@ -2,9 +2,11 @@
 // character panel, in twips from its top left corner.
 #pragma once
 
+#include <QtGlobal>
 #include <utility>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 struct LabelPlacement {
     int element;
@@ -13,17 +15,27 @@ struct LabelPlacement {
     int top;
 };
 
-// Labels of the panel; each sizes itself to its text.
+// Labels of the panel; each sizes itself to its text, in the language
+// the window speaks.
 inline constexpr LabelPlacement kLabels[] = {
-    {0, "Level:", 0, 0},        {1, "Class:", 1320, 0},
-    {13, "Name:", 3480, 0},     {16, "HP:", 0, 720},
-    {17, "MP:", 3240, 720},     {3, "Str:", 0, 1440},
-    {4, "Agl:", 1320, 1440},    {5, "Vit:", 2640, 1440},
-    {6, "Int:", 4080, 1440},    {7, "Spirit:", 0, 1920},
-    {8, "Luck:", 1320, 1920},   {2, "Exp:", 2640, 1920},
-    {9, "Attack:", 0, 2640},    {11, "Defense:", 2880, 2640},
-    {10, "Evd Rate:", 0, 3120}, {12, "Mag Def:", 2880, 3120},
-    {14, "Luc:", 0, 3840},      {15, "tessaril.example", 3360, 3960},
+    {0, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Level:"), 0, 0},
+    {1, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Class:"), 1320, 0},
+    {13, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Name:"), 3480, 0},
+    {16, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "HP:"), 0, 720},
+    {17, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "MP:"), 3240, 720},
+    {3, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Str:"), 0, 1440},
+    {4, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Agl:"), 1320, 1440},
+    {5, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Vit:"), 2640, 1440},
+    {6, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Int:"), 4080, 1440},
+    {7, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Spirit:"), 0, 1920},
+    {8, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Luck:"), 1320, 1920},
+    {2, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Exp:"), 2640, 1920},
+    {9, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Attack:"), 0, 2640},
+    {11, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Defense:"), 2880, 2640},
+    {10, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Evd Rate:"), 0, 3120},
+    {12, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Mag Def:"), 2880, 3120},
+    {14, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "Luc:"), 0, 3840},
+    {15, QT_TRANSLATE_NOOP("tessaril::ui::FrmEditor", "tessaril.example"), 3360, 3960},
 };
 
 struct ControlPlacement {
@@ -62,4 +74,5 @@ inline constexpr ControlPlacement kControls[] = {
 inline constexpr std::pair<int, int> kLines[] = {{0, 480}, {3, 1200}, {1, 2400}, {2, 3600}};
 inline constexpr int kLineLength = 5160;
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

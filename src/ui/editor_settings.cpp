@@ -2,7 +2,8 @@
 
 #include "ui/path_text.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 constexpr auto kLastFolderKey = "openDialog/lastFolder";
@@ -46,4 +47,5 @@ void RememberPort(int port) {
     }
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

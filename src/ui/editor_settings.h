@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // Where the editor keeps what it remembers, whatever the application
 // object is named.
@@ -23,4 +24,5 @@ void RememberFolder(const std::filesystem::path& file);
 int RememberedPort(int fallback);
 void RememberPort(int port);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

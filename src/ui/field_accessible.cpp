@@ -11,7 +11,8 @@
 #include <QStyleOptionFrame>
 #include <utility>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 // Where the character at offset of text is drawn when text starts at the
@@ -365,4 +366,5 @@ void QuietFields::Pass(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&Pass);
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -8,7 +8,8 @@
 
 class QAccessibleEvent;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // A box of the character panel. Reached by Tab, it selects its text as any
 // box does, but only once the focus has been told: a screen reader told of
@@ -71,4 +72,5 @@ private:
     static inline int depth_ = 0;
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -5,7 +5,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 // The local file a drag carries first, or nothing for anything else.
@@ -41,4 +42,5 @@ QString AcceptAsReading(QDropEvent* event) {
     return path;
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

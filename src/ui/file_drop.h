@@ -7,10 +7,12 @@
 
 class QDropEvent;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // Accepts a drag or drop of a local file as a copy or a link and returns
 // the file; refuses anything else and returns nothing.
 QString AcceptAsReading(QDropEvent* event);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

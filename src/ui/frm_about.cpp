@@ -7,10 +7,13 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <algorithm>
+#include <cstring>
 
 #include "ui/twips.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 QFont AboutFont(qreal pointSize) {
@@ -27,34 +30,38 @@ QFont AboutFont(qreal pointSize) {
 }  // namespace
 
 QString FrmAbout::aboutText() {
-    static const char16_t* const kLines[] = {
-        u"Tessaril Editor",
-        u"",
-        u"Programming: The Tessaril Editor team",
-        u"Offsets by:  State explorers & Tessaril players",
-        u"Save State Editor Series #1",
-        u"",
-        u"Believe or not the coolest thing of this editor is the ",
-        u"Experience editor. The Exp. is stored in the most weird ",
-        u"way I\u00B4ve ever seen. Open a state in xxd to see what I ",
-        u"mean.",
-        u"",
-        u"- ZSNES, Snes9x and RetroArch states supported",
-        u"- Backup your states, the game gets glitchy sometimes",
-        u"",
-        u"editor@tessaril.example",
-        u"https://tessaril.example/",
+    // Empty lines are kept as they are; every other line is the player's
+    // language's.
+    static const char* const kLines[] = {
+        QT_TR_NOOP("Tessaril Editor"),
+        "",
+        QT_TR_NOOP("Programming: The Tessaril Editor team"),
+        QT_TR_NOOP("Offsets by:  State explorers & Tessaril players"),
+        QT_TR_NOOP("Save State Editor Series #1"),
+        "",
+        QT_TR_NOOP("Believe or not the coolest thing of this editor is the "),
+        QT_TR_NOOP("Experience editor. The Exp. is stored in the most weird "),
+        QT_TR_NOOP("way I\u00B4ve ever seen. Open a state in xxd to see what I "),
+        QT_TR_NOOP("mean."),
+        "",
+        QT_TR_NOOP("- ZSNES, Snes9x and RetroArch states supported"),
+        QT_TR_NOOP("- Backup your states, the game gets glitchy sometimes"),
+        "",
+        "editor@tessaril.example",
+        "https://tessaril.example/",
     };
     QString text;
-    for (const char16_t* line : kLines) {
-        text += QString::fromUtf16(line) + QStringLiteral("\r\n");
+    for (const char* line : kLines) {
+        const bool words = *line != '\0' && std::strchr(line, '@') == nullptr &&
+                           std::strncmp(line, "https:", 6) != 0;
+        text += (words ? tr(line) : QString::fromLatin1(line)) + QStringLiteral("\r\n");
     }
     return text;
 }
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tessaril Editor"));
+    setWindowTitle(tr("Tessaril Editor"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/about-32.png"));
     icon.addFile(QStringLiteral(":/icons/about-16.png"));
@@ -70,7 +77,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    auto* title = new QLabel(QStringLiteral("Tessaril Editor"), this);
+    auto* title = new QLabel(tr("Tessaril Editor"), this);
     title->setObjectName(QStringLiteral("lblAbout"));
     title->setFont(AboutFont(26.25));
     title->move(TwipsRect(120, 120, 4335, 555).topLeft());
@@ -82,29 +89,43 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     // The box runs past the window's bottom edge. A substitute font with
     // taller lines than Haettenschweiler is made a little smaller, so that
     // all sixteen lines stay inside the window.
+    // So are the lines of a language that says them longer, down to a
+    // size still read; past it they wrap rather than being cut.
+    const QStringList lines = aboutText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     const int kLines = 16;
     const int visibleHeight = height() - text->y() - 4;
+    const int visibleWidth = std::min(width() - text->x(), text->width()) - 8;
+    const auto widest = [&lines](const QFont& font) {
+        int most = 0;
+        for (const QString& line : lines) {
+            most = std::max(most, QFontMetrics(font).horizontalAdvance(line));
+        }
+        return most;
+    };
     QFont textFont = AboutFont(9.75);
-    while (QFontMetrics(textFont).lineSpacing() * kLines > visibleHeight &&
+    while ((QFontMetrics(textFont).lineSpacing() * kLines > visibleHeight ||
+            widest(textFont) > visibleWidth) &&
            textFont.pointSizeF() > 6.0) {
         textFont.setPointSizeF(textFont.pointSizeF() - 0.25);
     }
     text->setFont(textFont);
     text->document()->setDocumentMargin(2);
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const bool fits = widest(textFont) <= visibleWidth;
+    text->setLineWrapMode(fits ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     // The window's one focus stop: a screen reader reads the text line by
     // line as the arrow keys move through it.
     text->setFocusPolicy(Qt::StrongFocus);
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setTabChangesFocus(true);
-    text->setAccessibleName(QStringLiteral("About Tessaril Editor"));
+    text->setAccessibleName(tr("About Tessaril Editor"));
     // QPlainTextEdit keeps a carriage return as a visible character; lines
     // are broken at the line feeds.
     text->setPlainText(aboutText().remove(QLatin1Char('\r')));
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 class FrmAbout : public QDialog {
     Q_OBJECT
@@ -15,4 +16,5 @@ public:
     static QString aboutText();
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,16 +20,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValidator>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "live/live_session.h"
 #include "state/versions.h"
@@ -39,6 +44,7 @@
 #include "ui/file_drop.h"
 #include "ui/frm_about.h"
 #include "ui/frm_versions.h"
+#include "ui/languages.h"
 #include "ui/messages.h"
 #include "ui/path_text.h"
 #include "ui/state_folders.h"
@@ -46,7 +52,8 @@
 #include "ui/tab_strip_accessible.h"
 #include "ui/twips.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 // The name field holds one byte per character.
@@ -124,7 +131,7 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
       liveTimeout_(live::kDefaultTimeout) {
     setObjectName(QStringLiteral("frmEditor"));
     // "[*]" shows unsaved edits the way desktop editors do.
-    setWindowTitle(QStringLiteral("Tessaril Editor v1.0[*]"));
+    setWindowTitle(tr("Tessaril Editor v1.0") + QStringLiteral("[*]"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/editor-32.png"));
     icon.addFile(QStringLiteral(":/icons/editor-16.png"));
@@ -152,15 +159,15 @@ FrmEditor::~FrmEditor() {
 }
 
 void FrmEditor::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->setFont(WindowFont());
 
-    QAction* load = file->addAction(QStringLiteral("&Load"), this, &FrmEditor::fileLoad);
+    QAction* load = file->addAction(tr("&Load"), this, &FrmEditor::fileLoad);
     load->setObjectName(QStringLiteral("mnuFileLoad"));
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
-    saveAction_ = file->addAction(QStringLiteral("&Save"), this, &FrmEditor::fileSave);
+    saveAction_ = file->addAction(tr("&Save"), this, &FrmEditor::fileSave);
     saveAction_->setObjectName(QStringLiteral("mnuFileSave"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setEnabled(false);
@@ -180,7 +187,7 @@ void FrmEditor::buildMenus() {
 
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
-    QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    QAction* exit = file->addAction(tr("&Exit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuFileExit"));
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -195,7 +202,32 @@ void FrmEditor::buildMenus() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     showHistory();
 
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"), this, &FrmEditor::showAbout);
+    // The language takes effect at the next start: the menu says so.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    view->setFont(WindowFont());
+    QMenu* languages = view->addMenu(tr("&Language (from the next start)"));
+    languages->setObjectName(QStringLiteral("mnuViewLanguage"));
+    languages->setFont(WindowFont());
+    auto* group = new QActionGroup(languages);
+    const QString chosen = StartLanguage(RememberedLanguage(), {CurrentLanguage()});
+    for (const Language& language : Languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        const QString name = QString::fromUtf16(language.ownName);
+        QAction* item = languages->addAction(name);
+        item->setObjectName(QStringLiteral("mnuViewLanguage_%1").arg(code));
+        item->setCheckable(true);
+        item->setChecked(code == chosen);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code, name] {
+            RememberLanguage(code);
+            status_->showNote(code == CurrentLanguage()
+                                  ? tr("The editor speaks %1.").arg(name)
+                                  : tr("The editor speaks %1 from its next start.").arg(name));
+        });
+    }
+
+    QAction* about = menuBar()->addAction(tr("&About"), this, &FrmEditor::showAbout);
     about->setObjectName(QStringLiteral("mnuFileAbout"));
 }
 
@@ -207,8 +239,8 @@ void FrmEditor::buildControls() {
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("tbsOptions"));
     tabs_->setGeometry(TwipsRect(120, 120, 5415, 4815));
-    for (const char* caption : {"Player #1", "Player #2", "Player #3"}) {
-        tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(caption));
+    for (int player = 1; player <= 3; ++player) {
+        tabs_->addTab(new QWidget(tabs_), PlayerName(player));
     }
     tabs_->tabBar()->setAccessibleName(tr("Players"));
 
@@ -221,7 +253,7 @@ void FrmEditor::buildControls() {
 
     QHash<QString, QLabel*> labels;
     for (const LabelPlacement& placement : kLabels) {
-        auto* label = new QLabel(QString::fromLatin1(placement.caption), panel_);
+        auto* label = new QLabel(tr(placement.caption), panel_);
         label->setObjectName(QStringLiteral("Label1_%1").arg(placement.element));
         label->move(TwipsToPixels(placement.left), TwipsToPixels(placement.top));
         label->adjustSize();
@@ -244,7 +276,7 @@ void FrmEditor::buildControls() {
         if (name == QLatin1String("cboClass")) {
             classList_ = new ClassList(panel_);
             for (std::string_view entry : kClassEntries) {
-                classList_->addItem(QString::fromLatin1(entry.data(), entry.size()));
+                classList_->addItem(ClassName(entry));
             }
             classList_->setCurrentIndex(-1);
             classList_->setGeometry(
@@ -269,6 +301,68 @@ void FrmEditor::buildControls() {
     QLineEdit* name = box("txtName");
     name->setMaxLength(static_cast<int>(kNameLength));
     name->setValidator(new Latin1Validator(name));
+    fitRowsToText(client);
+}
+
+void FrmEditor::fitRowsToText(QWidget* client) {
+    // A row is everything within one band of the panel (the money's box and
+    // the web address below its top share one). Whatever follows a label or
+    // the class list in its row moves right by as much as the language says
+    // it longer than English, which the panel was laid out for.
+    constexpr int kRowBand = 480;
+    struct Item {
+        QWidget* widget;
+        QString english;  // a label's caption as laid out
+    };
+    std::map<int, std::vector<Item>> rows;
+    for (const LabelPlacement& placement : kLabels) {
+        rows[placement.top / kRowBand].push_back(
+            {panel_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(placement.element)),
+             QString::fromLatin1(placement.caption)});
+    }
+    for (const ControlPlacement& placement : kControls) {
+        rows[placement.top / kRowBand].push_back(
+            {panel_->findChild<QWidget*>(QString::fromLatin1(placement.name)), {}});
+    }
+    const QFontMetrics metrics = panel_->fontMetrics();
+    const auto longer = [&metrics](const QString& shown, const QString& english) {
+        return std::max(0, metrics.horizontalAdvance(shown) - metrics.horizontalAdvance(english));
+    };
+    int classShortfall = 0;
+    for (int entry = 0; entry < classList_->count(); ++entry) {
+        const std::string_view english = kClassEntries[static_cast<std::size_t>(entry)];
+        classShortfall = std::max(
+            classShortfall,
+            longer(classList_->itemText(entry),
+                   QString::fromLatin1(english.data(), static_cast<qsizetype>(english.size()))));
+    }
+
+    int growth = 0;
+    for (auto& [band, items] : rows) {
+        std::sort(items.begin(), items.end(),
+                  [](const Item& a, const Item& b) { return a.widget->x() < b.widget->x(); });
+        int shift = 0;
+        for (const Item& item : items) {
+            item.widget->move(item.widget->x() + shift, item.widget->y());
+            if (auto* label = qobject_cast<QLabel*>(item.widget)) {
+                shift += longer(label->text(), item.english);
+            } else if (item.widget == classList_ && classShortfall > 0) {
+                classList_->resize(classList_->width() + classShortfall, classList_->height());
+                shift += classShortfall;
+            }
+        }
+        growth = std::max(growth, shift);
+    }
+    if (growth <= 0) {
+        return;  // English: every place as laid out
+    }
+    panel_->resize(panel_->width() + growth, panel_->height());
+    tabs_->resize(tabs_->width() + growth, tabs_->height());
+    client->setFixedSize(client->width() + growth, client->height());
+    for (QFrame* line :
+         panel_->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Line1_")))) {
+        line->resize(line->width() + growth, line->height());
+    }
 }
 
 void FrmEditor::buildStatusBar() {
@@ -313,8 +407,7 @@ void FrmEditor::selectTabBy(int step) {
 
 void FrmEditor::bindFields() {
     for (const FieldRule& rule : kFieldRules) {
-        const QString accessible =
-            QString::fromLatin1(rule.accessibleName.data(), rule.accessibleName.size());
+        const QString accessible = FieldName(rule);
         if (rule.kind == RuleKind::Class) {
             classList_->setAccessibleName(accessible);
             connect(classList_, &QComboBox::currentIndexChanged, this,
@@ -419,7 +512,9 @@ void FrmEditor::typed(const FieldRule& rule) {
 void FrmEditor::showField(const FieldRule& rule, const std::string& text) {
     const bool filling = std::exchange(filling_, true);
     if (rule.kind == RuleKind::Class) {
-        classList_->setCurrentIndex(classList_->findText(QString::fromStdString(text)));
+        const auto entry = std::find(kClassEntries.begin(), kClassEntries.end(), text);
+        classList_->setCurrentIndex(
+            entry == kClassEntries.end() ? -1 : static_cast<int>(entry - kClassEntries.begin()));
     } else {
         box(rule.control)->setText(FromDocument(rule, text));
     }
@@ -956,4 +1051,5 @@ void FrmEditor::centreOnScreen() {
     }
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

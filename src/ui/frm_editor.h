@@ -29,11 +29,14 @@ class QComboBox;
 class QTabWidget;
 class QWidget;
 
-namespace tessaril::live {
+namespace tessaril {
+namespace live {
 class LiveSession;
-}
+}  // namespace live
+}  // namespace tessaril
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 class Announcer;
 class BackgroundWork;
@@ -100,6 +103,9 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    // Moves what follows a label longer than its place to the right, and
+    // widens the window by the widest row's growth.
+    void fitRowsToText(QWidget* client);
     void buildStatusBar();
     void buildTabShortcuts();
     void bindFields();
@@ -187,4 +193,5 @@ private:
     QString whenDoneName_;  // what it opens, for the message when it is dropped
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

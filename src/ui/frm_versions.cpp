@@ -15,7 +15,8 @@
 #include "ui/messages.h"
 #include "ui/path_text.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 // Named one by one in a row up to this many; the rest are counted there
@@ -36,7 +37,7 @@ QString KindText(KeptVersion::Kind kind) {
 
 QString WrittenText(std::int64_t modifiedNs) {
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(modifiedNs / 1000000);
-    return QLocale::system().toString(when, QLocale::ShortFormat);
+    return QLocale().toString(when, QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -256,4 +257,5 @@ void FrmVersions::restore() {
     accept();
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -25,7 +25,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // What the Versions window shows.
 struct VersionsRequest {
@@ -89,4 +90,5 @@ private:
     std::thread reader_;
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

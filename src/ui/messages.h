@@ -7,13 +7,17 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "state/edit_document.h"
 #include "state/failure.h"
+#include "state/field_rules.h"
+#include "state/state_image.h"
 #include "state/versions.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // A state that could not be opened.
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
@@ -56,7 +60,20 @@ QString CorrectedText(const FieldRule& rule, const FieldText& result);
 // One difference between two parties: "Player #1 Level 12 → 42", "money
 // 1,200 → 5,000", "Player #2 Class 1-Grappler → none".
 QString DifferenceText(const PartyDifference& difference);
+// What the player knows the field of rule as ("Attack left", "Luc, party
+// money"): its box's accessible name, and its name in messages.
+QString FieldName(const FieldRule& rule);
+// The same for a field of the record (a copy the game keeps is named as
+// the field it copies).
+QString FieldName(Field field);
+// "Player #2", for player 1 to 3.
+QString PlayerName(int player);
+// A class list entry ("1-Grappler") as the player's language names it.
+QString ClassName(std::string_view entry);
+// A byte of the party ("Player #2 Level", "Luc"); empty outside the party.
+QString PlaceName(const PlaceInParty& place);
 // A value of a field as its box shows it, for a sentence: a name is Latin-1.
 QString ShownText(const FieldRule& rule, const std::string& value);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -5,7 +5,8 @@
 #include <string>
 #include <type_traits>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 using NativeString = std::filesystem::path::string_type;
@@ -48,4 +49,5 @@ QString QtFromPath(const std::filesystem::path& path) {
     return QDir::fromNativeSeparators(FromNative(path.native()));
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -6,7 +6,8 @@
 #include <QString>
 #include <filesystem>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // The path as shown in messages: native separators, and every byte that is
 // not valid UTF-8 shown as U+FFFD, so a Latin-1 name is still recognisable.
@@ -22,4 +23,5 @@ std::filesystem::path PathFromQt(const QString& path);
 // only for places where a lossy name does no harm (where a dialog starts).
 QString QtFromPath(const std::filesystem::path& path);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QSysInfo>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 Platform CurrentPlatform() {
     return QSysInfo::kernelType() == QLatin1String("winnt") ? Platform::Windows : Platform::Linux;
@@ -77,4 +78,5 @@ QString StartFolder(const QString& remembered, const QStringList& candidates, co
     return home;
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

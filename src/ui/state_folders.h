@@ -8,7 +8,8 @@
 #include <functional>
 #include <span>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 enum class Platform { Linux, Windows };
 
@@ -70,4 +71,5 @@ QStringList ExistingFolders(const QStringList& candidates, const FolderExists& e
 QString StartFolder(const QString& remembered, const QStringList& candidates, const QString& home,
                     const FolderExists& exists);
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

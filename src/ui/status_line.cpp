@@ -8,17 +8,23 @@
 
 #include "ui/path_text.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 // The time in the player's own form, to the second (two saves in a minute
 // must read differently), without the zone name.
 QString LocalTimeText(const QTime& time) {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;  // the language's, in the system's region when it speaks it
     QStringList parts = locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '));
     parts.removeIf([](const QString& part) { return part.startsWith(QLatin1Char('t')); });
     return locale.toString(time, parts.join(QLatin1Char(' ')));
 }
+
+// Where the state's name goes in a sentence: a character of Unicode's
+// private use, which no translation holds, so that the sentence is
+// translated whole and the name still shown whole.
+const QString kNameMark(QChar(0xE000));
 
 }  // namespace
 
@@ -56,20 +62,19 @@ void StatusLine::showOpen() {
 void StatusLine::showSaved(const std::vector<std::filesystem::path>& backups) {
     const QString time = LocalTimeText(QTime::currentTime());
     if (file_.empty()) {
-        setLine({kind_ + tr(" \u2014 written into the game at %1").arg(time)}, {});
+        setLine({tr("%1 \u2014 written into the game at %2").arg(kind_, time)}, {});
         setToolTip({});
     } else {
-        QStringList pieces{tr("Saved "), tr(" at %1").arg(time)};
+        QString line = tr("Saved %1 at %2").arg(kNameMark, time);
         const QString bak = QStringLiteral(".bak");
         for (const std::filesystem::path& backup : backups) {
             // A copy is the state's own name with ".bak" or ".bak2"... added.
-            const QString name = DisplayName(backup);
-            const QString added = name.mid(DisplayName(file_).size());
-            pieces.last() += added == bak ? tr("; the original is kept as ")
-                                          : tr("; the version it replaced is kept as ");
-            pieces << added;
+            const QString added = DisplayName(backup).mid(DisplayName(file_).size());
+            line += (added == bak ? tr("; the original is kept as %1")
+                                  : tr("; the version it replaced is kept as %1"))
+                        .arg(kNameMark + added);
         }
-        setLine(pieces, DisplayName(file_));
+        setLine(line.split(kNameMark), DisplayName(file_));
         setToolTip(DisplayPath(file_));
     }
     savedTimer_->start();
@@ -77,13 +82,13 @@ void StatusLine::showSaved(const std::vector<std::filesystem::path>& backups) {
 
 void StatusLine::showRestored(const std::filesystem::path& version,
                               const std::vector<std::filesystem::path>& backups) {
-    QStringList pieces{tr("Restored %1 as ").arg(DisplayName(version)),
-                       tr(" at %1").arg(LocalTimeText(QTime::currentTime()))};
+    QString line = tr("Restored %1 as %2 at %3")
+                       .arg(DisplayName(version), kNameMark, LocalTimeText(QTime::currentTime()));
     for (const std::filesystem::path& backup : backups) {
-        pieces.last() += tr("; the version it replaced is kept as ");
-        pieces << DisplayName(backup).mid(DisplayName(file_).size());
+        line += tr("; the version it replaced is kept as %1")
+                    .arg(kNameMark + DisplayName(backup).mid(DisplayName(file_).size()));
     }
-    setLine(pieces, DisplayName(file_));
+    setLine(line.split(kNameMark), DisplayName(file_));
     setToolTip(DisplayPath(file_));
     savedTimer_->start();
 }
@@ -137,4 +142,5 @@ void StatusLine::refresh() {
     }
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

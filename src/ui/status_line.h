@@ -10,9 +10,11 @@
 
 class QTimer;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 class StatusLine : public QLabel {
+    Q_OBJECT
 public:
     // How long "Saved ..." stays before the state's kind comes back.
     static constexpr int kSavedMessageMs = 6000;
@@ -52,4 +54,5 @@ private:
     QTimer* savedTimer_ = nullptr;
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

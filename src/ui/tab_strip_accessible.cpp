@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QTabBar>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 namespace {
 
 QString WithoutAccessKey(QString text) {
@@ -172,4 +173,5 @@ void InstallTabStripAccessibility() {
     (void)installed;
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

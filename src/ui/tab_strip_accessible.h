@@ -4,10 +4,12 @@
 // strip by its selected tab.
 #pragma once
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // Speaks for every QTabBar created after the call; calling it again does
 // nothing.
 void InstallTabStripAccessibility();
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

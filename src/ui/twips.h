@@ -6,7 +6,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 constexpr int TwipsToPixels(int twips) {
     return (twips + 7) / 15;
@@ -21,4 +22,5 @@ constexpr QSize TwipsSize(int width, int height) {
     return QSize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

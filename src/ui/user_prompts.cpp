@@ -11,12 +11,16 @@
 
 #include "ui/frm_versions.h"
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 QStringList StateFileFilters() {
-    return {QStringLiteral("Zsnes States (*.zs*)"),
-            QStringLiteral("Snes9x States (*.0?? *.frz *.oops)"),
-            QStringLiteral("RetroArch States (*.state *.state?)"), QStringLiteral("All Files (*)")};
+    // Only the description is the player's language; the pattern is what
+    // the dialog matches.
+    return {QObject::tr("Zsnes States") + QStringLiteral(" (*.zs*)"),
+            QObject::tr("Snes9x States") + QStringLiteral(" (*.0?? *.frz *.oops)"),
+            QObject::tr("RetroArch States") + QStringLiteral(" (*.state *.state?)"),
+            QObject::tr("All Files") + QStringLiteral(" (*)")};
 }
 
 QString UserPrompts::pickStateFile(QWidget* parent, const OpenDialogRequest& request) {
@@ -88,8 +92,7 @@ namespace {
 // default; true when the player took the way on.
 bool AskWithWayOn(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                   const QString& yesText, QMessageBox::StandardButton other) {
-    QMessageBox box(icon, QStringLiteral("Tessaril Editor"), QString(), QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(icon, QObject::tr("Tessaril Editor"), QString(), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* yes = box.addButton(yesText, QMessageBox::AcceptRole);
@@ -105,7 +108,7 @@ bool UserPrompts::offer(QWidget* parent, const QString& text, const QString& act
 }
 
 void UserPrompts::showError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaril Editor"), QString(),
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Tessaril Editor"), QString(),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -132,4 +135,5 @@ std::optional<std::filesystem::path> UserPrompts::pickVersion(QWidget* parent,
     return versions.chosen();
 }
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace tessaril::ui {
+namespace tessaril {
+namespace ui {
 
 // How File > Load's dialog opens.
 struct OpenDialogRequest {
@@ -47,4 +48,5 @@ public:
                                                              const VersionsRequest& request);
 };
 
-}  // namespace tessaril::ui
+}  // namespace ui
+}  // namespace tessaril

@@ -156,7 +156,7 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QVERIFY(items[5]->isSeparator());
     QCOMPARE(items[6]->text(), QStringLiteral("&Exit"));
     const QList<QAction*> bar = f_->window.menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Edit"));
     const QList<QAction*> edit = bar[1]->menu()->actions();
     QCOMPARE(edit.size(), 2);
@@ -166,8 +166,28 @@ void FrmEditorTest::layoutMatchesTheForm() {
     QCOMPARE(edit[1]->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
-    QVERIFY(bar[2]->menu() == nullptr);
+    // View > Language: every language named in itself, the one in use
+    // checked, and the menu says when a choice takes effect.
+    QCOMPARE(bar[2]->text(), QStringLiteral("&View"));
+    const QMenu* languages = bar[2]->menu()->findChild<QMenu*>(QStringLiteral("mnuViewLanguage"));
+    QVERIFY(languages != nullptr);
+    QCOMPARE(languages->title(), QStringLiteral("&Language (from the next start)"));
+    QStringList names;
+    QStringList checked;
+    for (const QAction* item : languages->actions()) {
+        names << item->text();
+        if (item->isChecked()) {
+            checked << item->objectName();
+        }
+    }
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                          QStringLiteral("Fran\u00E7ais"), QStringLiteral("Espa\u00F1ol"),
+                          QStringLiteral("Italiano"), QStringLiteral("Portugu\u00EAs (Brasil)"),
+                          QStringLiteral("\u65E5\u672C\u8A9E")}));
+    QCOMPARE(checked, QStringList{QStringLiteral("mnuViewLanguage_en")});
+    QCOMPARE(bar[3]->text(), QStringLiteral("&About"));
+    QVERIFY(bar[3]->menu() == nullptr);
 }
 
 void FrmEditorTest::focusOrderFollowsTheForm() {
