@@ -212,8 +212,8 @@ void FrmEditor::buildMenus() {
     auto* group = new QActionGroup(languages);
     const QString chosen = StartLanguage(RememberedLanguage(), {CurrentLanguage()});
     for (const Language& language : Languages()) {
-        const QString code = QString::fromLatin1(language.code);
-        const QString name = QString::fromUtf16(language.ownName);
+        const QString code = language.code;
+        const QString name = language.ownName;
         QAction* item = languages->addAction(name);
         item->setObjectName(QStringLiteral("mnuViewLanguage_%1").arg(code));
         item->setCheckable(true);

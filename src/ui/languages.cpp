@@ -1,10 +1,11 @@
 #include "ui/languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
-#include <array>
 #include <memory>
+#include <utility>
 
 #include "ui/editor_settings.h"
 
@@ -12,21 +13,38 @@ namespace tessaril {
 namespace ui {
 namespace {
 
-constexpr std::array kLanguages{
-    Language{"en", u"English"},
-    Language{"de", u"Deutsch"},
-    Language{"fr", u"Fran\u00E7ais"},
-    Language{"es", u"Espa\u00F1ol"},
-    Language{"it", u"Italiano"},
-    Language{"pt_BR", u"Portugu\u00EAs (Brasil)"},
-    Language{"ja", u"\u65E5\u672C\u8A9E"},
+// How a language's speakers name it in a menu, where Qt's own name is a
+// regional or lower-case form ("American English", "español de España").
+constexpr std::pair<const char*, const char16_t*> kOwnNames[] = {
+    {"en", u"English"},
+    {"es", u"Espa\u00F1ol"},
+    {"fr", u"Fran\u00E7ais"},
+    {"pt_BR", u"Portugu\u00EAs (Brasil)"},
 };
+
+Language Named(const QString& code) {
+    for (const auto& [known, name] : kOwnNames) {
+        if (code == QLatin1String(known)) {
+            return {code, QString::fromUtf16(name)};
+        }
+    }
+    // A language added since: Qt's name for it, as a menu item starts.
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    if (code.contains(QLatin1Char('_'))) {
+        name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+    }
+    return {code, name};
+}
 
 constexpr auto kLanguageKey = "view/language";
 
 bool Known(const QString& code) {
-    for (const Language& language : kLanguages) {
-        if (code == QLatin1String(language.code)) {
+    for (const Language& language : Languages()) {
+        if (code == language.code) {
             return true;
         }
     }
@@ -44,9 +62,9 @@ QString CatalogueOf(const QString& systemLanguage) {
     if (Known(base)) {
         return base;
     }
-    for (const Language& language : kLanguages) {
-        if (QString::fromLatin1(language.code).section(QLatin1Char('_'), 0, 0) == base) {
-            return QString::fromLatin1(language.code);
+    for (const Language& language : Languages()) {
+        if (language.code.section(QLatin1Char('_'), 0, 0) == base) {
+            return language.code;
         }
     }
     return {};
@@ -65,8 +83,18 @@ Loaded& Current() {
 
 }  // namespace
 
-std::span<const Language> Languages() {
-    return kLanguages;
+const QList<Language>& Languages() {
+    static const QList<Language> languages = [] {
+        QList<Language> found{Named(QStringLiteral("en"))};
+        const QStringList catalogues =
+            QDir(QStringLiteral(":/i18n"))
+                .entryList({QStringLiteral("tessaril_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& catalogue : catalogues) {
+            found << Named(catalogue.mid(9).chopped(3));  // tessaril_<code>.qm
+        }
+        return found;
+    }();
+    return languages;
 }
 
 QString StartLanguage(const QString& remembered, const QStringList& systemLanguages) {

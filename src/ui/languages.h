@@ -2,9 +2,9 @@
 // catalogues (its own and Qt's) that it loads for it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <span>
 
 class QCoreApplication;
 
@@ -12,13 +12,15 @@ namespace tessaril {
 namespace ui {
 
 struct Language {
-    const char* code;  // as the catalogues are named: "de", "pt_BR"
-    // The language's name in itself, as its speakers look for it in a menu.
-    const char16_t* ownName;
+    QString code;  // as the catalogues are named: "de", "pt_BR"
+    // The language's name in itself, as its speakers look for it in a menu:
+    // "Deutsch", "Português (Brasil)".
+    QString ownName;
 };
 
-// English first: the language the texts are written in.
-std::span<const Language> Languages();
+// English first (the language the texts are written in), then every
+// language whose catalogue is built into the program, by code.
+const QList<Language>& Languages();
 
 // The language to start in: the remembered choice when it is one the editor
 // has, else the first of the system's languages (most preferred first, as

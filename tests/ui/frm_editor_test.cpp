@@ -180,11 +180,10 @@ void FrmEditorTest::layoutMatchesTheForm() {
             checked << item->objectName();
         }
     }
-    QCOMPARE(names,
-             (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
-                          QStringLiteral("Fran\u00E7ais"), QStringLiteral("Espa\u00F1ol"),
-                          QStringLiteral("Italiano"), QStringLiteral("Portugu\u00EAs (Brasil)"),
-                          QStringLiteral("\u65E5\u672C\u8A9E")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                 QStringLiteral("Espa\u00F1ol"), QStringLiteral("Fran\u00E7ais"),
+                                 QStringLiteral("Italiano"), QStringLiteral("\u65E5\u672C\u8A9E"),
+                                 QStringLiteral("Portugu\u00EAs (Brasil)")}));
     QCOMPARE(checked, QStringList{QStringLiteral("mnuViewLanguage_en")});
     QCOMPARE(bar[3]->text(), QStringLiteral("&About"));
     QVERIFY(bar[3]->menu() == nullptr);

@@ -5,696 +5,710 @@
     <name>Messages</name>
     <message>
         <source>%1 is not a save state this editor can edit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Spielstand, den dieser Editor bearbeiten kann: %2.</translation>
     </message>
     <message>
         <source>The state file %1 could not be %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstanddatei %1 konnte nicht %2 werden.
+
+%3</translation>
     </message>
     <message>
         <source>loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>geladen</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <source>Your edits could not be written into the game.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Änderungen konnten nicht ins Spiel geschrieben werden.
+
+%1</translation>
     </message>
     <message>
         <source>Your edits are written into the game, but then something went wrong.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Änderungen sind ins Spiel geschrieben, doch danach ist etwas schiefgegangen.
+
+%1</translation>
     </message>
     <message>
         <source>Your edits were sent to the game, but whether it kept them is not known. They stay unsaved here: save again to be sure.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Änderungen wurden an das Spiel gesendet, aber ob es sie übernommen hat, ist nicht bekannt. Hier bleiben sie ungespeichert: Speichere erneut, um sicherzugehen.
+
+%1</translation>
     </message>
     <message>
         <source>%1 could not be made the state %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zum Spielstand %2 gemacht werden.
+
+%3</translation>
     </message>
     <message>
         <source>Could not create a new file in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine neue Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not %1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang „%1“ bei %2 fehlgeschlagen: %3</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Save your edits into it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde auf dem Datenträger geändert, seit sie geladen wurde. Deine Änderungen trotzdem darin speichern?</translation>
     </message>
     <message>
         <source>Every numbered copy from %1.bak2 to %1.bak%2 is kept already. Remove the copies you no longer need (File &gt; Versions… lists them) to keep this version too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle nummerierten Kopien von %1.bak2 bis %1.bak%2 sind bereits belegt. Entferne die Kopien, die du nicht mehr brauchst (Datei &gt; Versionen… listet sie auf), um auch diese Version aufzubewahren.</translation>
     </message>
     <message>
         <source>The backup %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie %1 konnte nicht geschrieben werden.
+
+%2</translation>
     </message>
     <message>
         <source>Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Sicherungskopie speichern?</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Make %2 the state anyway? The state as it is on disk now is kept as a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde auf dem Datenträger geändert, seit sie geladen wurde. %2 trotzdem zum Spielstand machen? Der Spielstand, wie er jetzt auf dem Datenträger ist, wird als Kopie aufbewahrt.</translation>
     </message>
     <message>
         <source>Make %1 the state anyway? The state %2 as it is on disk now is then kept nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trotzdem zum Spielstand machen? Der Spielstand %2, wie er jetzt auf dem Datenträger ist, wird dann nirgends aufbewahrt.</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Save your edits into that version under the new name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde auf dem Datenträger geändert, seit sie geladen wurde. Deine Änderungen in diese Version unter dem neuen Namen speichern?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Exp</source>
-        <translation type="unfinished"></translation>
+        <translation>EP</translation>
     </message>
     <message>
         <source>HP current</source>
-        <translation type="unfinished"></translation>
+        <translation>HP aktuell</translation>
     </message>
     <message>
         <source>MP current</source>
-        <translation type="unfinished"></translation>
+        <translation>MP aktuell</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Agl</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschick</translation>
     </message>
     <message>
         <source>Vit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalität</translation>
     </message>
     <message>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligenz</translation>
     </message>
     <message>
         <source>Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geist</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück</translation>
     </message>
     <message>
         <source>HP maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>HP maximal</translation>
     </message>
     <message>
         <source>MP maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>MP maximal</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Attack left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff links</translation>
     </message>
     <message>
         <source>Evd Rate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichen links</translation>
     </message>
     <message>
         <source>Defense left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwehr links</translation>
     </message>
     <message>
         <source>Mag Def left</source>
-        <translation type="unfinished"></translation>
+        <translation>Magie-Abwehr links</translation>
     </message>
     <message>
         <source>Attack right</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff rechts</translation>
     </message>
     <message>
         <source>Evd Rate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichen rechts</translation>
     </message>
     <message>
         <source>Defense right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwehr rechts</translation>
     </message>
     <message>
         <source>Mag Def right</source>
-        <translation type="unfinished"></translation>
+        <translation>Magie-Abwehr rechts</translation>
     </message>
     <message>
         <source>Luc, party money</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc, Geld der Gruppe</translation>
     </message>
     <message>
         <source>0-Fighter</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Kämpfer</translation>
     </message>
     <message>
         <source>1-Grappler</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Ringer</translation>
     </message>
     <message>
         <source>2-Thief</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Dieb</translation>
     </message>
     <message>
         <source>3-Magician</source>
-        <translation type="unfinished"></translation>
+        <translation>3-Magier</translation>
     </message>
     <message>
         <source>4-Cleric</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Kleriker</translation>
     </message>
     <message>
         <source>5-Amazoness</source>
-        <translation type="unfinished"></translation>
+        <translation>5-Amazone</translation>
     </message>
     <message>
         <source>Player #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <source>Luc</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc</translation>
     </message>
     <message>
         <source>%1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1</translation>
     </message>
     <message>
         <source>%1 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten von %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>no class</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Klasse</translation>
     </message>
     <message>
         <source>%1 back to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurück auf %2</translation>
     </message>
     <message>
         <source>%1 %2 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wieder auf %2</translation>
     </message>
     <message>
         <source>%1 became %2, the most it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt %2, der höchstmögliche Wert.</translation>
     </message>
     <message>
         <source>%1 became %2, the least it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt %2, der kleinstmögliche Wert.</translation>
     </message>
     <message>
         <source>money %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld: %1 → %2</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <source>The game has changed %1 since the editor read it, and your edits change it too. Write your edits over the game&apos;s values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat %1 geändert, seit der Editor es gelesen hat, und auch deine Änderungen betreffen diese Werte. Die Werte des Spiels mit deinen Änderungen überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet.</translation>
     </message>
     <message>
         <source>Opened %1, a %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet (%2).</translation>
     </message>
     <message>
         <source>Showing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird angezeigt.</translation>
     </message>
     <message>
         <source>Zsnes States</source>
-        <translation type="unfinished"></translation>
+        <translation>Zsnes-Spielstände</translation>
     </message>
     <message>
         <source>Snes9x States</source>
-        <translation type="unfinished"></translation>
+        <translation>Snes9x-Spielstände</translation>
     </message>
     <message>
         <source>RetroArch States</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstände</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor</translation>
     </message>
     <message>
         <source>Connect to RetroArch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit RetroArch verbinden</translation>
     </message>
     <message>
         <source>RetroArch&apos;s network command port (Settings &gt; Network &gt; Network Commands):</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkbefehls-Port von RetroArch (Einstellungen &gt; Netzwerk &gt; Netzwerkbefehle):</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmAbout</name>
     <message>
         <source>Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor</translation>
     </message>
     <message>
         <source>Programming: The Tessaril Editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung: Das Team von Tessaril Editor</translation>
     </message>
     <message>
         <source>Offsets by:  State explorers &amp; Tessaril players</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsets von:  Spielstand-Erkundern &amp; Tessaril-Spielern</translation>
     </message>
     <message>
         <source>Save State Editor Series #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand-Editor-Reihe Nr. 1</translation>
     </message>
     <message>
         <source>Believe or not the coolest thing of this editor is the </source>
-        <translation type="unfinished"></translation>
+        <translation>Ob du's glaubst oder nicht: Das Coolste an diesem Editor </translation>
     </message>
     <message>
         <source>Experience editor. The Exp. is stored in the most weird </source>
-        <translation type="unfinished"></translation>
+        <translation>ist der EP-Editor. Die EP sind auf die seltsamste Weise </translation>
     </message>
     <message>
         <source>way I´ve ever seen. Open a state in xxd to see what I </source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert, die ich kenne. Öffne einen Spielstand in </translation>
     </message>
     <message>
         <source>mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>xxd, dann weißt du, was ich meine.</translation>
     </message>
     <message>
         <source>- ZSNES, Snes9x and RetroArch states supported</source>
-        <translation type="unfinished"></translation>
+        <translation>- Unterstützt ZSNES-, Snes9x- und RetroArch-Spielstände</translation>
     </message>
     <message>
         <source>- Backup your states, the game gets glitchy sometimes</source>
-        <translation type="unfinished"></translation>
+        <translation>- Sichere deine Spielstände, das Spiel spinnt manchmal</translation>
     </message>
     <message>
         <source>About Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessaril Editor</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmEditor</name>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>HP:</translation>
     </message>
     <message>
         <source>MP:</source>
-        <translation type="unfinished"></translation>
+        <translation>MP:</translation>
     </message>
     <message>
         <source>Str:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stä:</translation>
     </message>
     <message>
         <source>Agl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges:</translation>
     </message>
     <message>
         <source>Vit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit:</translation>
     </message>
     <message>
         <source>Int:</source>
-        <translation type="unfinished"></translation>
+        <translation>Int:</translation>
     </message>
     <message>
         <source>Spirit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geist:</translation>
     </message>
     <message>
         <source>Luck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück:</translation>
     </message>
     <message>
         <source>Exp:</source>
-        <translation type="unfinished"></translation>
+        <translation>EP:</translation>
     </message>
     <message>
         <source>Attack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriff:</translation>
     </message>
     <message>
         <source>Defense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwehr:</translation>
     </message>
     <message>
         <source>Evd Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichen:</translation>
     </message>
     <message>
         <source>Mag Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>M-Abwehr:</translation>
     </message>
     <message>
         <source>Luc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc:</translation>
     </message>
     <message>
         <source>tessaril.example</source>
-        <translation type="unfinished"></translation>
+        <translation>tessaril.example</translation>
     </message>
     <message>
         <source>Tessaril Editor v1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor v1.0</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versionen…</translation>
     </message>
     <message>
         <source>&amp;Connect to RetroArch…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mit RetroArch verbinden…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache (ab dem nächsten Start)</translation>
     </message>
     <message>
         <source>The editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor spricht %1.</translation>
     </message>
     <message>
         <source>The editor speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor spricht ab dem nächsten Start %1.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>The party cannot be changed until the work under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe kann erst geändert werden, wenn die laufende Arbeit abgeschlossen ist.</translation>
     </message>
     <message>
         <source> (not answering)</source>
-        <translation type="unfinished"></translation>
+        <translation> (antwortet nicht)</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen.</translation>
     </message>
     <message>
         <source>Nothing to redo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu wiederholen.</translation>
     </message>
     <message>
         <source>The editor is still reading the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor liest das Spiel noch: %1</translation>
     </message>
     <message>
         <source>A version is being restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Version wird wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>A save is already under way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits gespeichert: %1</translation>
     </message>
     <message>
         <source>%1 opens once it has ended; until then the party cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet, sobald das abgeschlossen ist; bis dahin kann die Gruppe nicht geändert werden.</translation>
     </message>
     <message>
         <source>save again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>speichere erneut, sobald das abgeschlossen ist.</translation>
     </message>
     <message>
         <source>%1 was not opened, so that your edits stay here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geöffnet, damit deine Änderungen hier erhalten bleiben.</translation>
     </message>
     <message>
         <source>Save the edited state under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den bearbeiteten Spielstand unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore without a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kopie wiederherstellen</translation>
     </message>
     <message>
         <source>look at the versions once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>sieh dir die Versionen an, sobald das abgeschlossen ist.</translation>
     </message>
     <message>
         <source>%1 is no longer on disk. Make %2 the state %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr auf dem Datenträger. %2 wieder zum Spielstand %1 machen?</translation>
     </message>
     <message>
         <source>Make %1 the state %2? The state as it is now is kept as a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Spielstand %2 machen? Der Spielstand, wie er jetzt ist, wird als Kopie aufbewahrt.</translation>
     </message>
     <message>
         <source>Your unsaved edits are given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine ungespeicherten Änderungen werden verworfen.</translation>
     </message>
     <message>
         <source>the game</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel</translation>
     </message>
     <message>
         <source>Your unsaved edits of %1 are given up when the party is read from RetroArch. Connect anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine ungespeicherten Änderungen für %1 werden verworfen, wenn die Gruppe aus RetroArch gelesen wird. Trotzdem verbinden?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>RetroArch</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch</translation>
     </message>
     <message>
         <source>the editor connects to RetroArch once it has ended; until then the party cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Editor verbindet sich mit RetroArch, sobald das abgeschlossen ist; bis dahin kann die Gruppe nicht geändert werden.</translation>
     </message>
     <message>
         <source>Connecting to RetroArch on port %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu RetroArch an Port %1 wird hergestellt…</translation>
     </message>
     <message>
         <source>The party could not be read from RetroArch.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe konnte nicht aus RetroArch gelesen werden.
+
+%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geschlossen, sobald RetroArch geantwortet hat.</translation>
     </message>
     <message>
         <source>Closing once the save under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geschlossen, sobald das laufende Speichern abgeschlossen ist.</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmVersions</name>
     <message>
         <source>the state</source>
-        <translation type="unfinished"></translation>
+        <translation>der Spielstand</translation>
     </message>
     <message>
         <source>kept before the first save</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem ersten Speichern aufbewahrt</translation>
     </message>
     <message>
         <source>a version a save replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>eine beim Speichern ersetzte Version</translation>
     </message>
     <message>
         <source>written %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben am %1</translation>
     </message>
     <message>
         <source>being read…</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gelesen…</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <source>the same party as in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>dieselbe Gruppe wie im Fenster</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; und %1 weitere</translation>
     </message>
     <message>
         <source>Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen von %1</translation>
     </message>
     <message>
         <source>&amp;Versions of %1, and what differs from the party in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versionen von %1 und was sich von der Gruppe im Fenster unterscheidet:</translation>
     </message>
     <message>
         <source>&amp;What restoring it would change:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Was das Wiederherstellen ändern würde:</translation>
     </message>
     <message>
         <source>What restoring it would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Wiederherstellen ändern würde</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>Being read…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelesen…</translation>
     </message>
     <message>
         <source>It cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Nothing: the same party as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts: dieselbe Gruppe wie im Fenster.</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::StatusLine</name>
     <message>
         <source>%1 — written into the game at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — um %2 ins Spiel geschrieben</translation>
     </message>
     <message>
         <source>Saved %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2 gespeichert</translation>
     </message>
     <message>
         <source>; the original is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; das Original bleibt als %1 erhalten</translation>
     </message>
     <message>
         <source>; the version it replaced is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; die ersetzte Version bleibt als %1 erhalten</translation>
     </message>
     <message>
         <source>Restored %1 as %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %3 als %2 wiederhergestellt</translation>
     </message>
 </context>
 </TS>

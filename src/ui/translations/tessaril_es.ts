@@ -5,696 +5,710 @@
     <name>Messages</name>
     <message>
         <source>%1 is not a save state this editor can edit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un estado guardado que este editor pueda editar: %2.</translation>
     </message>
     <message>
         <source>The state file %1 could not be %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido %2 el archivo de estado %1.
+
+%3</translation>
     </message>
     <message>
         <source>loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar</translation>
     </message>
     <message>
         <source>Your edits could not be written into the game.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido escribir tus cambios en el juego.
+
+%1</translation>
     </message>
     <message>
         <source>Your edits are written into the game, but then something went wrong.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios se han escrito en el juego, pero después algo ha fallado.
+
+%1</translation>
     </message>
     <message>
         <source>Your edits were sent to the game, but whether it kept them is not known. They stay unsaved here: save again to be sure.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios se han enviado al juego, pero no se sabe si los ha conservado. Aquí siguen sin guardar: vuelve a guardar para asegurarte.
+
+%1</translation>
     </message>
     <message>
         <source>%1 could not be made the state %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido convertir %1 en el estado %2.
+
+%3</translation>
     </message>
     <message>
         <source>Could not create a new file in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear un archivo nuevo en %1: %2</translation>
     </message>
     <message>
         <source>Could not %1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la operación «%1» en %2: %3</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Save your edits into it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ha cambiado en el disco desde que se cargó. ¿Guardar tus cambios en él de todos modos?</translation>
     </message>
     <message>
         <source>Every numbered copy from %1.bak2 to %1.bak%2 is kept already. Remove the copies you no longer need (File &gt; Versions… lists them) to keep this version too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existen todas las copias numeradas, de %1.bak2 a %1.bak%2. Elimina las copias que ya no necesites (Archivo &gt; Versiones… las muestra) para conservar también esta versión.</translation>
     </message>
     <message>
         <source>The backup %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir la copia de seguridad %1.
+
+%2</translation>
     </message>
     <message>
         <source>Save without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar sin copia de seguridad?</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Make %2 the state anyway? The state as it is on disk now is kept as a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ha cambiado en el disco desde que se cargó. ¿Convertir %2 en el estado de todos modos? El estado tal como está ahora en el disco se conserva como copia.</translation>
     </message>
     <message>
         <source>Make %1 the state anyway? The state %2 as it is on disk now is then kept nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir %1 en el estado de todos modos? El estado %2 tal como está ahora en el disco no se conservará en ningún sitio.</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Save your edits into that version under the new name?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ha cambiado en el disco desde que se cargó. ¿Guardar tus cambios en esa versión con el nombre nuevo?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Exp</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia</translation>
     </message>
     <message>
         <source>HP current</source>
-        <translation type="unfinished"></translation>
+        <translation>PV actuales</translation>
     </message>
     <message>
         <source>MP current</source>
-        <translation type="unfinished"></translation>
+        <translation>PM actuales</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>Agl</source>
-        <translation type="unfinished"></translation>
+        <translation>Agilidad</translation>
     </message>
     <message>
         <source>Vit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalidad</translation>
     </message>
     <message>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligencia</translation>
     </message>
     <message>
         <source>Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Espíritu</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte</translation>
     </message>
     <message>
         <source>HP maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>PV máximos</translation>
     </message>
     <message>
         <source>MP maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>PM máximos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Attack left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataque izquierdo</translation>
     </message>
     <message>
         <source>Evd Rate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Evasión izquierda</translation>
     </message>
     <message>
         <source>Defense left</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa izquierda</translation>
     </message>
     <message>
         <source>Mag Def left</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa mágica izquierda</translation>
     </message>
     <message>
         <source>Attack right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataque derecho</translation>
     </message>
     <message>
         <source>Evd Rate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Evasión derecha</translation>
     </message>
     <message>
         <source>Defense right</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa derecha</translation>
     </message>
     <message>
         <source>Mag Def right</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa mágica derecha</translation>
     </message>
     <message>
         <source>Luc, party money</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc, dinero del grupo</translation>
     </message>
     <message>
         <source>0-Fighter</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Guerrero</translation>
     </message>
     <message>
         <source>1-Grappler</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Luchador</translation>
     </message>
     <message>
         <source>2-Thief</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Ladrón</translation>
     </message>
     <message>
         <source>3-Magician</source>
-        <translation type="unfinished"></translation>
+        <translation>3-Mago</translation>
     </message>
     <message>
         <source>4-Cleric</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Clérigo</translation>
     </message>
     <message>
         <source>5-Amazoness</source>
-        <translation type="unfinished"></translation>
+        <translation>5-Amazona</translation>
     </message>
     <message>
         <source>Player #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
     <message>
         <source>Luc</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc</translation>
     </message>
     <message>
         <source>%1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 del %1</translation>
     </message>
     <message>
         <source>%1 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>no class</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1 back to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de vuelta a %2</translation>
     </message>
     <message>
         <source>%1 %2 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de nuevo %2</translation>
     </message>
     <message>
         <source>%1 became %2, the most it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se ha ajustado a %2, el máximo posible.</translation>
     </message>
     <message>
         <source>%1 became %2, the least it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se ha ajustado a %2, el mínimo posible.</translation>
     </message>
     <message>
         <source>money %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dinero %1 → %2</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <source>The game has changed %1 since the editor read it, and your edits change it too. Write your edits over the game&apos;s values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde que el editor leyó el juego, este ha cambiado %1, y tus cambios también lo modifican. ¿Escribir tus cambios sobre los valores del juego?</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha abierto %1.</translation>
     </message>
     <message>
         <source>Opened %1, a %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha abierto %1 (%2).</translation>
     </message>
     <message>
         <source>Showing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando al %1.</translation>
     </message>
     <message>
         <source>Zsnes States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de Zsnes</translation>
     </message>
     <message>
         <source>Snes9x States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de Snes9x</translation>
     </message>
     <message>
         <source>RetroArch States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de RetroArch</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor</translation>
     </message>
     <message>
         <source>Connect to RetroArch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con RetroArch</translation>
     </message>
     <message>
         <source>RetroArch&apos;s network command port (Settings &gt; Network &gt; Network Commands):</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de comandos de red de RetroArch (Ajustes &gt; Red &gt; Comandos de red):</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmAbout</name>
     <message>
         <source>Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor</translation>
     </message>
     <message>
         <source>Programming: The Tessaril Editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación: el equipo de Tessaril Editor</translation>
     </message>
     <message>
         <source>Offsets by:  State explorers &amp; Tessaril players</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsets:  exploradores de estados &amp; jugadores de Tessaril</translation>
     </message>
     <message>
         <source>Save State Editor Series #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de editores de estados guardados, n.º 1</translation>
     </message>
     <message>
         <source>Believe or not the coolest thing of this editor is the </source>
-        <translation type="unfinished"></translation>
+        <translation>Aunque no lo creas, lo mejor de este editor es el </translation>
     </message>
     <message>
         <source>Experience editor. The Exp. is stored in the most weird </source>
-        <translation type="unfinished"></translation>
+        <translation>editor de experiencia. La Exp. se guarda de la forma más </translation>
     </message>
     <message>
         <source>way I´ve ever seen. Open a state in xxd to see what I </source>
-        <translation type="unfinished"></translation>
+        <translation>rara que he visto nunca. Abre un estado en xxd y verás a </translation>
     </message>
     <message>
         <source>mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>qué me refiero.</translation>
     </message>
     <message>
         <source>- ZSNES, Snes9x and RetroArch states supported</source>
-        <translation type="unfinished"></translation>
+        <translation>- Compatible con estados de ZSNES, Snes9x y RetroArch</translation>
     </message>
     <message>
         <source>- Backup your states, the game gets glitchy sometimes</source>
-        <translation type="unfinished"></translation>
+        <translation>- Guarda copias de tus estados: a veces el juego da fallos</translation>
     </message>
     <message>
         <source>About Tessaril Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tessaril Editor</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmEditor</name>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV:</translation>
     </message>
     <message>
         <source>MP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PM:</translation>
     </message>
     <message>
         <source>Str:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fue:</translation>
     </message>
     <message>
         <source>Agl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agi:</translation>
     </message>
     <message>
         <source>Vit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit:</translation>
     </message>
     <message>
         <source>Int:</source>
-        <translation type="unfinished"></translation>
+        <translation>Int:</translation>
     </message>
     <message>
         <source>Spirit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espíritu:</translation>
     </message>
     <message>
         <source>Luck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte:</translation>
     </message>
     <message>
         <source>Exp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp:</translation>
     </message>
     <message>
         <source>Attack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataque:</translation>
     </message>
     <message>
         <source>Defense:</source>
-        <translation type="unfinished"></translation>
+        <translation>Defensa:</translation>
     </message>
     <message>
         <source>Evd Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evasión:</translation>
     </message>
     <message>
         <source>Mag Def:</source>
-        <translation type="unfinished"></translation>
+        <translation>Def. mág.:</translation>
     </message>
     <message>
         <source>Luc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luc:</translation>
     </message>
     <message>
         <source>tessaril.example</source>
-        <translation type="unfinished"></translation>
+        <translation>tessaril.example</translation>
     </message>
     <message>
         <source>Tessaril Editor v1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaril Editor v1.0</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar co&amp;mo…</translation>
     </message>
     <message>
         <source>&amp;Versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versiones…</translation>
     </message>
     <message>
         <source>&amp;Connect to RetroArch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con &amp;RetroArch…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma (a partir del próximo inicio)</translation>
     </message>
     <message>
         <source>The editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del editor: %1.</translation>
     </message>
     <message>
         <source>The editor speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del editor a partir del próximo inicio: %1.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>The party cannot be changed until the work under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el grupo hasta que termine la tarea en curso.</translation>
     </message>
     <message>
         <source> (not answering)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no responde)</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que deshacer.</translation>
     </message>
     <message>
         <source>Nothing to redo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que rehacer.</translation>
     </message>
     <message>
         <source>The editor is still reading the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor aún está leyendo el juego: %1</translation>
     </message>
     <message>
         <source>A version is being restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está restaurando una versión: %1</translation>
     </message>
     <message>
         <source>A save is already under way: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un guardado en curso: %1</translation>
     </message>
     <message>
         <source>%1 opens once it has ended; until then the party cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se abrirá cuando termine; hasta entonces no se puede cambiar el grupo.</translation>
     </message>
     <message>
         <source>save again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>vuelve a guardar cuando termine.</translation>
     </message>
     <message>
         <source>%1 was not opened, so that your edits stay here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se ha abierto, para que tus cambios se mantengan aquí.</translation>
     </message>
     <message>
         <source>Save the edited state under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el estado editado con otro nombre?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore without a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar sin copia</translation>
     </message>
     <message>
         <source>look at the versions once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>consulta las versiones cuando termine.</translation>
     </message>
     <message>
         <source>%1 is no longer on disk. Make %2 the state %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en el disco. ¿Convertir %2 de nuevo en el estado %1?</translation>
     </message>
     <message>
         <source>Make %1 the state %2? The state as it is now is kept as a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir %1 en el estado %2? El estado tal como está ahora se conserva como copia.</translation>
     </message>
     <message>
         <source>Your unsaved edits are given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios sin guardar se descartarán.</translation>
     </message>
     <message>
         <source>the game</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego</translation>
     </message>
     <message>
         <source>Your unsaved edits of %1 are given up when the party is read from RetroArch. Connect anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios sin guardar de %1 se descartarán al leer el grupo desde RetroArch. ¿Conectar de todos modos?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>RetroArch</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch</translation>
     </message>
     <message>
         <source>the editor connects to RetroArch once it has ended; until then the party cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor se conectará con RetroArch cuando termine; hasta entonces no se puede cambiar el grupo.</translation>
     </message>
     <message>
         <source>Connecting to RetroArch on port %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con RetroArch en el puerto %1…</translation>
     </message>
     <message>
         <source>The party could not be read from RetroArch.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el grupo desde RetroArch.
+
+%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará cuando RetroArch responda.</translation>
     </message>
     <message>
         <source>Closing once the save under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará cuando termine el guardado en curso.</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::FrmVersions</name>
     <message>
         <source>the state</source>
-        <translation type="unfinished"></translation>
+        <translation>el estado</translation>
     </message>
     <message>
         <source>kept before the first save</source>
-        <translation type="unfinished"></translation>
+        <translation>copia de antes del primer guardado</translation>
     </message>
     <message>
         <source>a version a save replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>una versión sustituida por un guardado</translation>
     </message>
     <message>
         <source>written %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito el %1</translation>
     </message>
     <message>
         <source>being read…</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo…</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>the same party as in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>el mismo grupo que en la ventana</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; y %1 más</translation>
     </message>
     <message>
         <source>Versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones de %1</translation>
     </message>
     <message>
         <source>&amp;Versions of %1, and what differs from the party in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versiones de %1 y en qué se diferencian del grupo de la ventana:</translation>
     </message>
     <message>
         <source>&amp;What restoring it would change:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qué cambiaría al restaurarla:</translation>
     </message>
     <message>
         <source>What restoring it would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué cambiaría al restaurarla</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Being read…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>It cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer: %1</translation>
     </message>
     <message>
         <source>Nothing: the same party as in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada: el mismo grupo que en la ventana.</translation>
     </message>
 </context>
 <context>
     <name>tessaril::ui::StatusLine</name>
     <message>
         <source>%1 — written into the game at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — escrito en el juego a las %2</translation>
     </message>
     <message>
         <source>Saved %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado %1 a las %2</translation>
     </message>
     <message>
         <source>; the original is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; el original se conserva como %1</translation>
     </message>
     <message>
         <source>; the version it replaced is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; la versión sustituida se conserva como %1</translation>
     </message>
     <message>
         <source>Restored %1 as %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado %1 como %2 a las %3</translation>
     </message>
 </context>
 </TS>
