@@ -2,8 +2,10 @@
 // words its message from these fields alone.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "state/file_access.h"
 
@@ -18,6 +20,12 @@ struct Failure {
         // "<file>.bak99") is kept already: the version on disk has no free
         // name to be kept under
         NoFreeCopy,
+        // every temporary name beside the state at path (the folder) is
+        // taken: paths are what stands at them that the player must remove
+        // (folders, links); none: other saves hold them all
+        TemporaryNamesTaken,
+        // the party's money (number) does not fit in the state's three bytes
+        MoneyTooLarge,
         Other,  // anything else (memory, say): reason is all there is
     };
     // What reached the state (the file, or the game) before the failure.
@@ -39,6 +47,10 @@ struct Failure {
     Written written = Written::Nothing;
     // Game: RetroArch stopped answering (the party shown is what it last said).
     bool silent = false;
+    // TemporaryNamesTaken: what takes them.
+    std::vector<std::filesystem::path> paths = {};
+    // MoneyTooLarge: the money.
+    std::uint64_t number = 0;
 };
 
 // A file that is not a state this editor can edit. reason() is the finding,

@@ -163,24 +163,6 @@ std::uint64_t WriteAllowance(std::uint64_t size) {
     return allowed;
 }
 
-std::string AllTemporaryNamesTaken(const std::string& stateName,
-                                   const std::vector<std::string>& blocked) {
-    if (blocked.empty()) {
-        return "all " + std::to_string(kTemporarySlots) + " temporary names of " + stateName +
-               " are in use by other saves";
-    }
-    std::string names;
-    for (const std::string& name : blocked) {
-        names += (names.empty() ? "\"" : ", \"") + name + "\"";
-    }
-    if (blocked.size() == 1) {
-        return "the temporary name " + names +
-               " is taken by a folder or link the editor never removes: remove it";
-    }
-    return "the temporary names " + names +
-           " are taken by folders or links the editor never removes: remove them";
-}
-
 void BeforeRename() {
     if (beforeRename) {
         beforeRename();

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tessaril {
 
@@ -33,6 +34,20 @@ private:
     std::filesystem::path path_;
     std::string action_;
     std::string reason_;
+};
+
+// Every temporary name of a state is taken: by other saves' files, or by
+// what the player must remove (blocked: folders or links standing there,
+// which no save ever frees). path() is the folder.
+class TemporaryNamesTakenError : public StateFileError {
+public:
+    TemporaryNamesTakenError(std::filesystem::path folder,
+                             std::vector<std::filesystem::path> blocked)
+        : StateFileError(std::move(folder), "create", {}), blocked_(std::move(blocked)) {}
+    const std::vector<std::filesystem::path>& blocked() const { return blocked_; }
+
+private:
+    std::vector<std::filesystem::path> blocked_;
 };
 
 namespace file_access {

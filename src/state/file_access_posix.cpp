@@ -371,16 +371,15 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
     }
     // A folder or a link at a temporary name is nobody's save: it stays
     // until the player removes it, so the message says where it is.
-    std::vector<std::string> blocked;
+    std::vector<std::filesystem::path> blocked;
     for (int slot = 1; slot <= kTemporarySlots; ++slot) {
         const std::filesystem::path name = TemporaryName(state, slot);
         struct stat st {};
         if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            blocked.push_back(name.string());
+            blocked.push_back(name);
         }
     }
-    throw StateFileError(folder, "create",
-                         seam::AllTemporaryNamesTaken(state.filename().string(), blocked));
+    throw TemporaryNamesTakenError(folder, std::move(blocked));
 }
 
 void CommitTemporary(File& temporary, const std::filesystem::path& to) {

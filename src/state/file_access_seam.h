@@ -28,13 +28,6 @@ std::uint64_t WriteAllowance(std::uint64_t size);
 // open for writing as a temporary (file_access_*.cpp, per system).
 void RemoveIfAbandoned(const std::filesystem::path& name) noexcept;
 
-// Why no temporary name of a state was free, given the names of what stands
-// at them that is no regular file (folders, links: as UTF-8): those are named
-// for the player to remove, since no save ever frees them; with none, other
-// saves hold them all.
-std::string AllTemporaryNamesTaken(const std::string& stateName,
-                                   const std::vector<std::string>& blocked);
-
 // Runs the test's hook, if one is set, just before a rename.
 void BeforeRename();
 

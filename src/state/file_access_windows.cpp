@@ -512,7 +512,7 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
     }
     // A folder or a link at a temporary name is nobody's save: it stays
     // until the player removes it, so the message says where it is.
-    std::vector<std::string> blocked;
+    std::vector<std::filesystem::path> blocked;
     for (int slot = 1; slot <= kTemporarySlots; ++slot) {
         const std::filesystem::path name = TemporaryName(state, slot);
         // Every file of a cloud drive is a reparse point too: only a link
@@ -520,13 +520,10 @@ File CreateTemporaryBeside(const std::filesystem::path& state) {
         const DWORD attributes = AttributesAt(name);
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsLink(name))) {
-            blocked.push_back(Utf8(name.native().c_str(), name.native().size()));
+            blocked.push_back(name);
         }
     }
-    const std::wstring stateName = state.filename().native();
-    throw StateFileError(
-        folder, "create",
-        seam::AllTemporaryNamesTaken(Utf8(stateName.c_str(), stateName.size()), blocked));
+    throw TemporaryNamesTakenError(folder, std::move(blocked));
 }
 
 namespace {

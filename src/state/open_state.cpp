@@ -88,12 +88,8 @@ std::optional<SaveOutcome> MoneyThatDoesNotFit(const Edits& edits,
     }
     SaveOutcome outcome;
     outcome.result = SaveOutcome::Result::Failed;
-    outcome.failure = {Failure::Kind::Other,
-                       {},
-                       path,
-                       "the money " + std::to_string(edits.money) +
-                           " does not fit in the state's three bytes (at most 16777215)",
-                       {}};
+    outcome.failure = {Failure::Kind::MoneyTooLarge, {}, path, {}};
+    outcome.failure.number = edits.money;
     return outcome;
 }
 

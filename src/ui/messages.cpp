@@ -27,32 +27,26 @@ QString NotEditable(const std::filesystem::path& state, const Failure& failure) 
         .arg(DisplayPath(failure.path.empty() ? state : failure.path), finding);
 }
 
+// doing: "The state file %1 could not be loaded.\n\n%2" or the same for a save.
 QString FileFailure(const std::filesystem::path& state, const Failure& failure,
                     const QString& doing) {
-    switch (failure.kind) {
-        case Failure::Kind::NotEditable:
-            return NotEditable(state, failure);
-        case Failure::Kind::File:
-            return Messages::tr("The state file %1 could not be %2.\n\n%3")
-                .arg(DisplayPath(state), doing, FailedStep(failure));
-        case Failure::Kind::Game:
-        case Failure::Kind::NoFreeCopy:
-        case Failure::Kind::Other:
-            break;
+    if (failure.kind == Failure::Kind::NotEditable) {
+        return NotEditable(state, failure);
     }
-    return Messages::tr("The state file %1 could not be %2.\n\n%3")
-        .arg(DisplayPath(state), doing, QString::fromStdString(failure.reason));
+    return doing.arg(DisplayPath(state), FailedStep(failure));
 }
 
 }  // namespace
 
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure) {
-    return FileFailure(state, failure, Messages::tr("loaded"));
+    return FileFailure(state, failure,
+                       Messages::tr("The state file %1 could not be loaded.\n\n%2"));
 }
 
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure) {
     if (failure.kind != Failure::Kind::Game) {
-        return FileFailure(state, failure, Messages::tr("saved"));
+        return FileFailure(state, failure,
+                           Messages::tr("The state file %1 could not be saved.\n\n%2"));
     }
     const QString reason = QString::fromStdString(failure.reason);
     switch (failure.written) {
@@ -77,26 +71,79 @@ QString RestoreFailureMessage(const std::filesystem::path& state,
     if (failure.kind == Failure::Kind::NotEditable) {
         return NotEditable(version, failure);
     }
-    const QString why = failure.kind == Failure::Kind::File
-                            ? FailedStep(failure)
-                            : QString::fromStdString(failure.reason);
+    const QString why = FailedStep(failure);
     return Messages::tr("%1 could not be made the state %2.\n\n%3")
         .arg(DisplayPath(version), DisplayPath(state), why);
 }
 
+namespace {
+
+// Each step on a file, as a whole sentence a language can word its own way:
+// %1 the path, %2 the system's reason.
+struct StepWords {
+    const char* action;
+    const char* text;
+};
+constexpr StepWords kStepWords[] = {
+    // Only a folder is named for a file that could not be made in it.
+    {"create", QT_TRANSLATE_NOOP("Messages", "Could not create a new file in %1: %2")},
+    {"open", QT_TRANSLATE_NOOP("Messages", "Could not open %1: %2")},
+    {"read", QT_TRANSLATE_NOOP("Messages", "Could not read %1: %2")},
+    {"write", QT_TRANSLATE_NOOP("Messages", "Could not write %1: %2")},
+    {"flush", QT_TRANSLATE_NOOP("Messages", "Could not flush %1 to the disk: %2")},
+    {"close", QT_TRANSLATE_NOOP("Messages", "Could not close %1: %2")},
+    {"rename", QT_TRANSLATE_NOOP("Messages", "Could not rename %1: %2")},
+    {"status", QT_TRANSLATE_NOOP("Messages", "Could not look at %1: %2")},
+    {"set the time of", QT_TRANSLATE_NOOP("Messages", "Could not set the time of %1: %2")},
+    {"set permissions of",
+     QT_TRANSLATE_NOOP("Messages", "Could not set the permissions of %1: %2")},
+    {"wait for", QT_TRANSLATE_NOOP("Messages", "Could not wait for %1: %2")},
+};
+
+QString TemporaryNamesTaken(const Failure& failure) {
+    if (failure.paths.empty()) {
+        return Messages::tr(
+                   "Every temporary name beside the state in %1 is in use by other "
+                   "saves: save again once they have ended.")
+            .arg(DisplayPath(failure.path));
+    }
+    QStringList names;
+    for (const std::filesystem::path& path : failure.paths) {
+        names << DisplayPath(path);
+    }
+    return Messages::tr(
+               "The editor writes a new state under a temporary name first, and "
+               "every such name is taken. Remove what stands at these names (the "
+               "editor never removes a folder or a link):\n%1")
+        .arg(names.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
 QString FailedStep(const Failure& failure) {
     const QString path = DisplayPath(failure.path);
     const QString reason = QString::fromStdString(failure.reason);
-    if (failure.kind != Failure::Kind::File) {
-        return reason;
+    switch (failure.kind) {
+        case Failure::Kind::TemporaryNamesTaken:
+            return TemporaryNamesTaken(failure);
+        case Failure::Kind::MoneyTooLarge:
+            return Messages::tr(
+                       "The party's money, %1, does not fit in the state: it can be "
+                       "at most %2.")
+                .arg(QLocale().toString(qulonglong(failure.number)), QLocale().toString(16777215));
+        case Failure::Kind::File:
+            break;
+        default:
+            return reason;
     }
-    if (failure.action == "create") {
-        // Only a folder is named for a file that could not be made in it.
-        return Messages::tr("Could not create a new file in %1: %2").arg(path, reason);
+    for (const StepWords& words : kStepWords) {
+        if (failure.action == words.action) {
+            return Messages::tr(words.text).arg(path, reason);
+        }
     }
-    const QString action = failure.action == "status" ? QStringLiteral("look at")
-                                                      : QString::fromStdString(failure.action);
-    return Messages::tr("Could not %1 %2: %3").arg(action, path, reason);
+    // A step without words of its own still names itself.
+    return Messages::tr("Could not %1 %2: %3")
+        .arg(QString::fromStdString(failure.action), path, reason);
 }
 
 QString ChangedOnDiskQuestion(const std::filesystem::path& state) {

@@ -1,4 +1,5 @@
 #include "state/file_access.h"
+#include "state/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,6 @@ protected:
     void SetUp() override { file_access::testing::ClearFaults(); }
     void TearDown() override { file_access::testing::ClearFaults(); }
 };
-
-// A path as the messages give it: UTF-8 on every system.
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::vector<std::string> Names(const TempDir& dir) {
     std::vector<std::string> names;
@@ -484,42 +479,28 @@ TEST_F(FileAccessTest, ATemporaryFileBesideALongNameStillFitsInTheFolder) {
 
 // A folder or a link at a temporary name never goes away by itself: the
 // message names it for the player to remove. Files there are other saves'.
-TEST_F(FileAccessTest, WhenEveryTemporaryNameIsTakenTheMessageSaysWhatTakesThem) {
+TEST_F(FileAccessTest, WhenEveryTemporaryNameIsTakenTheFailureSaysWhatTakesThem) {
     enum class Blocker { Folder, Link };
     struct Case {
         const char* what;
         std::vector<std::pair<int, Blocker>> blockers;  // slot, what stands there
-        std::string (*reason)(const fs::path& state);
     };
     const std::vector<Case> cases = {
-        {"other saves' files",
-         {},
-         [](const fs::path&) {
-             return std::string("all 8 temporary names of game.zst are in use by other saves");
-         }},
-        {"a folder",
-         {{3, Blocker::Folder}},
-         [](const fs::path& state) {
-             return "the temporary name \"" + Utf8(file_access::TemporaryName(state, 3)) +
-                    "\" is taken by a folder or link the editor never removes: remove it";
-         }},
-        {"a folder and a link to a file",
-         {{2, Blocker::Folder}, {5, Blocker::Link}},
-         [](const fs::path& state) {
-             return "the temporary names \"" + Utf8(file_access::TemporaryName(state, 2)) +
-                    "\", \"" + Utf8(file_access::TemporaryName(state, 5)) +
-                    "\" are taken by folders or links the editor never removes: remove them";
-         }},
+        {"other saves' files", {}},
+        {"a folder", {{3, Blocker::Folder}}},
+        {"a folder and a link to a file", {{2, Blocker::Folder}, {5, Blocker::Link}}},
     };
     for (const Case& c : cases) {
         TempDir dir;
         const fs::path state = dir / "game.zst";
         WriteFile(state, Bytes(5, 9));
         bool made = true;
+        std::vector<fs::path> blocked;
         for (const auto& [slot, blocker] : c.blockers) {
             const fs::path name = file_access::TemporaryName(state, slot);
             made = made && (blocker == Blocker::Folder ? fs::create_directory(name)
                                                        : fixture::MakeSymlink(state, name));
+            blocked.push_back(name);
         }
         if (!made) {
             continue;  // no link on this system
@@ -533,9 +514,12 @@ TEST_F(FileAccessTest, WhenEveryTemporaryNameIsTakenTheMessageSaysWhatTakesThem)
             file_access::CreateTemporaryBeside(state);
             ADD_FAILURE() << c.what << ": a ninth temporary file";
         } catch (const StateFileError& error) {
-            EXPECT_EQ(error.path(), dir.path()) << c.what;
-            EXPECT_EQ(error.action(), "create") << c.what;
-            EXPECT_EQ(error.reason(), c.reason(state)) << c.what;
+            const Failure failure = FailureOf(error);
+            EXPECT_EQ(failure.kind, Failure::Kind::TemporaryNamesTaken) << c.what;
+            EXPECT_EQ(failure.path, dir.path()) << c.what;
+            EXPECT_EQ(failure.action, "create") << c.what;
+            // What the player must remove, and nothing that other saves hold.
+            EXPECT_EQ(failure.paths, blocked) << c.what;
         }
         EXPECT_EQ(Names(dir), before) << c.what << ": something was made or removed";
     }

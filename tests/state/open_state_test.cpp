@@ -516,9 +516,8 @@ TEST_F(OpenStateTest, MoneyThatDoesNotFitInThreeBytesWritesNothing) {
             edits.edited.MarkMoney();
             const SaveOutcome outcome = state->Save(edits, NoQuestions());
             EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << path << ", " << money;
-            EXPECT_EQ(outcome.failure.kind, Failure::Kind::Other) << path << ", " << money;
-            EXPECT_NE(outcome.failure.reason.find(std::to_string(money)), std::string::npos)
-                << outcome.failure.reason;
+            EXPECT_EQ(outcome.failure.kind, Failure::Kind::MoneyTooLarge) << path << ", " << money;
+            EXPECT_EQ(outcome.failure.number, money) << outcome.failure.reason;
             EXPECT_EQ(Contents(dir.path()), before) << path << ", " << money;
         }
     }
