@@ -430,10 +430,6 @@ StateImage LiveSession::Connect() {
     }
 }
 
-std::string LiveSession::kind() const {
-    return "Live: RetroArch " + game_.version + " \u2014 " + game_.content;
-}
-
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
     // The game keeps the money in three bytes: a larger number would be

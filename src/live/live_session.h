@@ -72,8 +72,9 @@ public:
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     const StateImage& image() const override { return image_; }
-    // "Live: RetroArch 1.14.0 — Tessaril (Europe)"
-    std::string kind() const override;
+    // The game's name as RetroArch gives it, "Tessaril (Europe)": the window
+    // words what it is from game().
+    std::string kind() const override { return game_.content; }
     // None: the game is no file.
     const std::filesystem::path& file() const override { return noFile_; }
 

@@ -453,11 +453,18 @@ void FrmEditor::showOpenState() {
     if (!state_) {
         return;
     }
-    QString kind = QString::fromStdString(state_->kind());
+    QString kind = openStateKind();
     if (gameSilent_) {
         kind += tr(" (not answering)");
     }
     status_->showState(kind, state_->file());
+}
+
+QString FrmEditor::openStateKind() const {
+    if (const auto* game = dynamic_cast<const live::LiveSession*>(state_.get())) {
+        return LiveStateText(game->game().version, game->game().content);
+    }
+    return QString::fromStdString(state_->kind());
 }
 
 void FrmEditor::changeBack(bool undo) {
@@ -572,7 +579,7 @@ void FrmEditor::adopt(std::unique_ptr<OpenState> state, OpenFile* file) {
     showUnsaved();
     showEditable();
     showOpenState();
-    const QString kind = QString::fromStdString(state_->kind());
+    const QString kind = openStateKind();
     const QString player = tabs_->tabText(tabs_->currentIndex());
     announcer_->announce(file_ == nullptr
                              ? ConnectedMessage(kind, player)

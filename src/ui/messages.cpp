@@ -80,6 +80,11 @@ QString RestoreFailureMessage(const std::filesystem::path& state,
         .arg(DisplayPath(version), DisplayPath(state), why);
 }
 
+QString LiveStateText(const std::string& version, const std::string& game) {
+    return Tr("Live: RetroArch %1 \u2014 %2")
+        .arg(QString::fromStdString(version), QString::fromStdString(game));
+}
+
 QString FailedStep(const Failure& failure) {
     const QString path = DisplayPath(failure.path);
     const QString reason = QString::fromStdString(failure.reason);

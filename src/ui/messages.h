@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "state/edit_document.h"
@@ -19,6 +20,10 @@ namespace tessaril::ui {
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
 // A save of state (empty: the running game) that failed.
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
+
+// The game in RetroArch, for the status bar: "Live: RetroArch 1.14.0 —
+// Tessaril (Europe)".
+QString LiveStateText(const std::string& version, const std::string& game);
 
 // A version that could not be made the state.
 QString RestoreFailureMessage(const std::filesystem::path& state,
