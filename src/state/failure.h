@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/file_access.h"
+#include "state/game_problem.h"
 
 namespace tessaril {
 
@@ -39,6 +40,8 @@ struct Failure {
     Written written = Written::Nothing;
     // Game: RetroArch stopped answering (the party shown is what it last said).
     bool silent = false;
+    // Game: what went wrong, with its facts; the window words it.
+    GameProblem game = {};
 };
 
 // A file that is not a state this editor can edit. reason() is the finding,

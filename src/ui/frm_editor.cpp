@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "live/live_session.h"
@@ -896,21 +897,26 @@ void FrmEditor::connectLive(std::uint16_t port) {
     announcer_->announce(status_->accessibleName());
     BusyPointer::Set(true);
     work_->start([this, session]() -> std::function<void()> {
-        QString reason;
+        std::optional<GameProblem> problem;
+        std::optional<std::string> error;  // anything else (memory, say)
         try {
             session->Connect();
-        } catch (const std::exception& error) {
-            reason = QString::fromStdString(error.what());
+        } catch (const live::LiveError& failed) {
+            problem = failed.problem();
+        } catch (const std::exception& failed) {
+            error = failed.what();
         }
-        return [this, reason] {
+        return [this, problem, error] {
             BusyPointer::Set(false);
             doing_ = Work::None;
             std::unique_ptr<live::LiveSession> connected = std::move(connecting_);
-            if (!reason.isEmpty()) {
+            if (problem || error) {
                 showEditable();
                 showOpenState();
                 prompts_->showError(
-                    this, tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
+                    this, problem ? ConnectFailureMessage(*problem)
+                                  : tr("The party could not be read from RetroArch.\n\n%1")
+                                        .arg(QString::fromStdString(*error)));
             } else {
                 // Filled as a loaded state fills the window; no file is
                 // written from now on.

@@ -1,7 +1,7 @@
 // The texts of the window's messages and questions. A failure's message is
 // worded from the core's typed failure alone: the step, the path that
 // failed (the folder, a backup, a temporary file or the state), the
-// system's reason, and for the game what reached it.
+// system's reason, and for the game its problem and what reached it.
 #pragma once
 
 #include <QString>
@@ -20,6 +20,8 @@ namespace tessaril::ui {
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
 // A save of state (empty: the running game) that failed.
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
+// A connect to RetroArch that failed.
+QString ConnectFailureMessage(const GameProblem& problem);
 
 // The game in RetroArch, for the status bar: "Live: RetroArch 1.14.0 —
 // Tessaril (Europe)".
