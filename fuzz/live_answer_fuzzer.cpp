@@ -28,6 +28,11 @@ bool Printable(std::string_view text) {
     return true;
 }
 
+// What a fault shows of RetroArch's text is its start, made safe.
+bool Shown(const tessaril::AnswerFault& fault) {
+    return Printable(fault.excerpt) && fault.excerpt.size() <= 40;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case ReadAnswer::Outcome::Refused:
-            Check(read.bytes.empty() && Printable(read.problem));
+            Check(read.bytes.empty() && Printable(read.refusal));
             break;
         case ReadAnswer::Outcome::Malformed:
-            Check(!read.problem.empty() && Printable(read.problem));
+            Check(read.bytes.empty() && Shown(read.fault));
             break;
     }
 
@@ -71,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(FitOf("GET_STATUS", answer) == AnswerFit::Stale);
     }
 
-    std::string problem;
-    if (const auto status = ParseStatusAnswer(answer, problem)) {
+    tessaril::AnswerFault fault;
+    if (const auto status = ParseStatusAnswer(answer, fault)) {
         Check(Printable(status->system) && Printable(status->content));
         Check(status->state == Status::State::Contentless || !status->system.empty());
         // The checksum compared between connect and save: RetroArch's hex only.
@@ -82,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(FitOf(readCommand, answer) == AnswerFit::Stale);
         Check(FitOf("VERSION", answer) == AnswerFit::Stale);
     } else {
-        Check(!problem.empty() && Printable(problem));
+        Check(Shown(fault));
     }
 
     if (const auto version = ParseVersionAnswer(answer)) {

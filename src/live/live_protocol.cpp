@@ -31,17 +31,24 @@ std::optional<std::uint32_t> HexNumber(std::string_view text) {
     return value;
 }
 
-// The start of a hostile text, safe to put into a message.
-std::string Quoted(std::string_view text) {
+// A fault about a hostile text, with its start made safe to show.
+AnswerFault FaultIn(AnswerFault::Kind kind, std::string_view text) {
     constexpr std::size_t kShown = 40;
-    std::string out = "\"";
+    AnswerFault fault;
+    fault.kind = kind;
     for (const char c : text.substr(0, kShown)) {
-        out += (c >= 0x20 && c < 0x7F) ? c : '?';
+        fault.excerpt += (c >= 0x20 && c < 0x7F) ? c : '?';
     }
-    if (text.size() > kShown) {
-        out += "...";
-    }
-    return out + "\"";
+    fault.cut = text.size() > kShown;
+    return fault;
+}
+
+AnswerFault Fault(AnswerFault::Kind kind, std::uint64_t found = 0, std::uint64_t wanted = 0) {
+    AnswerFault fault;
+    fault.kind = kind;
+    fault.found = found;
+    fault.wanted = wanted;
+    return fault;
 }
 
 // One answer is one line; RetroArch ends it with a line feed.
@@ -71,9 +78,9 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-ReadAnswer Malformed(std::string problem) {
+ReadAnswer Malformed(AnswerFault fault) {
     ReadAnswer answer;
-    answer.problem = std::move(problem);
+    answer.fault = std::move(fault);
     return answer;
 }
 
@@ -123,20 +130,19 @@ std::string WriteCommand(std::uint32_t address, std::span<const std::uint8_t> by
 ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::size_t count) {
     std::string_view rest = WithoutLineEnd(answer);
     if (NextWord(rest) != kRead) {
-        return Malformed("it answered " + Quoted(answer) + " to a read");
+        return Malformed(FaultIn(AnswerFault::Kind::NotARead, answer));
     }
     const std::optional<std::uint32_t> echoed = HexNumber(NextWord(rest));
     if (!echoed) {
-        return Malformed("the answer " + Quoted(answer) + " names no address");
+        return Malformed(FaultIn(AnswerFault::Kind::NoAddress, answer));
     }
     if (*echoed != address) {
-        return Malformed("the answer is for address 0x" + HexText(*echoed) + " instead of 0x" +
-                         HexText(address));
+        return Malformed(Fault(AnswerFault::Kind::OtherAddress, *echoed, address));
     }
     if (rest == "-1" || rest.starts_with("-1 ")) {
         ReadAnswer refused;
         refused.outcome = ReadAnswer::Outcome::Refused;
-        refused.problem = Printable(rest.substr(std::min<std::size_t>(3, rest.size())));
+        refused.refusal = Printable(rest.substr(std::min<std::size_t>(3, rest.size())));
         return refused;
     }
 
@@ -146,17 +152,16 @@ ReadAnswer ParseReadAnswer(std::string_view answer, std::uint32_t address, std::
     while (!rest.empty()) {
         const std::string_view word = NextWord(rest);
         if (word.size() != 2 || HexDigitValue(word[0]) < 0 || HexDigitValue(word[1]) < 0) {
-            return Malformed("the answer holds " + Quoted(word) + " where a hex byte belongs");
+            return Malformed(FaultIn(AnswerFault::Kind::NotAHexByte, word));
         }
         if (++found > count) {
-            continue;  // counted for the message, not kept
+            continue;  // counted for the fault, not kept
         }
         read.bytes.push_back(
             static_cast<std::uint8_t>(HexDigitValue(word[0]) * 16 + HexDigitValue(word[1])));
     }
     if (found != count) {
-        return Malformed("the answer holds " + std::to_string(found) + " bytes instead of " +
-                         std::to_string(count));
+        return Malformed(Fault(AnswerFault::Kind::ByteCount, found, count));
     }
     read.outcome = ReadAnswer::Outcome::Bytes;
     return read;
@@ -177,10 +182,10 @@ std::optional<std::string> ParseWriteRefusal(std::string_view answer) {
     return Printable(rest.substr(std::min<std::size_t>(3, rest.size())));
 }
 
-std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& problem) {
+std::optional<Status> ParseStatusAnswer(std::string_view answer, AnswerFault& fault) {
     std::string_view rest = WithoutLineEnd(answer);
     if (NextWord(rest) != kStatus) {
-        problem = "it answered " + Quoted(answer) + " to GET_STATUS";
+        fault = FaultIn(AnswerFault::Kind::NotAStatus, answer);
         return std::nullopt;
     }
     const std::string_view state = NextWord(rest);
@@ -193,7 +198,7 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
     } else if (state == "PAUSED") {
         status.state = Status::State::Paused;
     } else {
-        problem = "it reported the state " + Quoted(state);
+        fault = FaultIn(AnswerFault::Kind::UnknownState, state);
         return std::nullopt;
     }
     // <system>,<content>,crc32=<hex>; the content's name may hold commas.
@@ -202,7 +207,7 @@ std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& pr
         status.system = Printable(rest.substr(0, systemEnd));
     }
     if (status.system.empty()) {
-        problem = "it named no system in " + Quoted(answer);
+        fault = FaultIn(AnswerFault::Kind::NoSystem, answer);
         return std::nullopt;
     }
     std::string_view content = rest.substr(systemEnd + 1);

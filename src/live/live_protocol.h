@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/game_problem.h"
 #include "state/state_image.h"
 
 namespace tessaril::live {
@@ -33,7 +34,8 @@ struct ReadAnswer {
     enum class Outcome { Bytes, Refused, Malformed };
     Outcome outcome = Outcome::Malformed;
     std::vector<std::uint8_t> bytes;  // Bytes only
-    std::string problem;              // Refused: RetroArch's words, if any; Malformed: the finding
+    std::string refusal;              // Refused: RetroArch's words, if any
+    AnswerFault fault;                // Malformed: what is wrong with it
 };
 
 // "READ_CORE_RAM <hex address> <hex byte>..." with exactly count bytes, or
@@ -54,8 +56,8 @@ struct Status {
 };
 
 // "GET_STATUS PLAYING|PAUSED <system>,<content>,crc32=<hex>" or
-// "GET_STATUS CONTENTLESS". nullopt (and the finding in problem) otherwise.
-std::optional<Status> ParseStatusAnswer(std::string_view answer, std::string& problem);
+// "GET_STATUS CONTENTLESS". nullopt (and what is wrong in fault) otherwise.
+std::optional<Status> ParseStatusAnswer(std::string_view answer, AnswerFault& fault);
 
 // "1.14.0": digits and points only.
 std::optional<std::string> ParseVersionAnswer(std::string_view answer);

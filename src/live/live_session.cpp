@@ -15,6 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Written = Failure::Written;
+using Problem = GameProblem::Kind;
+using Step = GameStep;
 
 // Larger than any answer to the commands sent here. A bigger datagram is
 // refused as a whole: what a cut one holds differs between systems (Windows
@@ -36,34 +38,16 @@ constexpr int kMaxDrained = 1024;
 // question answered or a game the player let run again meanwhile.
 constexpr int kMaxRounds = 4;
 
-const char* const kStillRunning = "Is RetroArch still running, with the game?";
-
-// Why a connect or a save stops: what happened, and what the player can do
-// about it, each in whole sentences. A save puts what reached the game
-// between the two, unless the problem says it already.
-struct Stop {
-    LiveError::Kind kind = LiveError::Kind::Failed;
-    std::string problem;
-    std::string advice;
-    bool saysWhatWasWritten = false;
-    bool silent = false;  // RetroArch stopped answering
-};
-
-std::string HexAddress(std::uint32_t address) {
-    return "0x" + QByteArray::number(address, 16).toUpper().toStdString();
+[[noreturn]] void Fail(GameProblem problem) {
+    throw LiveError(std::move(problem));
 }
 
-[[noreturn]] void NotUnderstood(const char* step, const std::string& problem) {
-    throw Stop{LiveError::Kind::Failed,
-               std::string("RetroArch gave an answer the editor does not understand while ") +
-                   step + ": " + problem + ".",
-               {}};
+[[noreturn]] void NotUnderstood(Step step, AnswerFault fault) {
+    Fail({.kind = Problem::NotUnderstood, .step = step, .answer = std::move(fault)});
 }
 
-[[noreturn]] void StoppedAnswering(const char* step) {
-    throw Stop{LiveError::Kind::Failed,
-               std::string("RetroArch stopped answering while ") + step + ".", kStillRunning, false,
-               true};
+[[noreturn]] void StoppedAnswering(Step step) {
+    Fail({.kind = Problem::StoppedAnswering, .step = step});
 }
 
 // One UDP socket on 127.0.0.1 talking to RetroArch's command port, made,
@@ -73,30 +57,26 @@ class Link {
 public:
     Link(std::uint16_t port, std::chrono::milliseconds timeout) : port_(port), timeout_(timeout) {
         if (!socket_.bind(QHostAddress(QHostAddress::LocalHost), 0)) {
-            throw Stop{LiveError::Kind::Failed,
-                       "The editor could not open a network socket to talk to RetroArch: " +
-                           socket_.errorString().toStdString() + ".",
-                       {}};
+            Fail({.kind = Problem::NoSocket, .reason = socket_.errorString().toStdString()});
         }
     }
 
     // A command RetroArch does not answer.
-    void Tell(const std::string& command, const char* step) {
+    void Tell(const std::string& command, Step step) {
         Drain();
         const QByteArray datagram = QByteArray::fromStdString(command);
         if (socket_.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), port_) !=
             datagram.size()) {
-            throw Stop{LiveError::Kind::Failed,
-                       std::string("RetroArch could not be reached while ") + step + ": " +
-                           socket_.errorString().toStdString() + ".",
-                       {}};
+            Fail({.kind = Problem::Unreachable,
+                  .step = step,
+                  .reason = socket_.errorString().toStdString()});
         }
     }
 
     // The answer to command, or nullopt when none came within the timeout.
     // Answers to earlier commands that come meanwhile are skipped; a refusal
     // of a write is kept for WriteRefusal().
-    std::optional<std::string> Ask(const std::string& command, const char* step) {
+    std::optional<std::string> Ask(const std::string& command, Step step) {
         if (silent_) {
             return std::nullopt;  // gone silent once: no more timeouts in this operation
         }
@@ -134,15 +114,15 @@ public:
 private:
     // The next datagram's text when it comes from RetroArch and is no
     // refusal of a write.
-    std::optional<std::string> Receive(const char* step) {
+    std::optional<std::string> Receive(Step step) {
         const qint64 size = socket_.pendingDatagramSize();
         const QNetworkDatagram datagram = socket_.receiveDatagram(kMaxAnswer);
         if (!FromRetroArch(datagram)) {
             return std::nullopt;  // someone else on this computer; not an answer
         }
         if (size > kMaxAnswer) {
-            NotUnderstood(
-                step, "it sent " + std::to_string(size) + " bytes, more than any answer it gives");
+            NotUnderstood(step, {.kind = AnswerFault::Kind::TooLarge,
+                                 .found = static_cast<std::uint64_t>(size)});
         }
         std::string text = datagram.data().toStdString();
         if (auto refusal = ParseWriteRefusal(text)) {
@@ -177,11 +157,15 @@ private:
     std::chrono::milliseconds timeout_;
 };
 
-Status ParsedStatus(const std::string& answer, const char* step) {
-    std::string problem;
-    const std::optional<Status> status = ParseStatusAnswer(answer, problem);
+GameName GameNameOf(const Status& status) {
+    return {status.content, status.crc32};
+}
+
+Status ParsedStatus(const std::string& answer, Step step) {
+    AnswerFault fault;
+    const std::optional<Status> status = ParseStatusAnswer(answer, fault);
     if (!status) {
-        NotUnderstood(step, problem);
+        NotUnderstood(step, std::move(fault));
     }
     return *status;
 }
@@ -189,23 +173,15 @@ Status ParsedStatus(const std::string& answer, const char* step) {
 // The game must be a SNES game, or the regions mean nothing.
 void RequireSnesGame(const Status& status) {
     if (status.state == Status::State::Contentless) {
-        throw Stop{LiveError::Kind::NotAGame, "RetroArch runs no game.",
-                   "Load Tessaril in RetroArch, then connect again."};
+        Fail({.kind = Problem::NoGame});
     }
     if (!IsSnesSystem(status.system)) {
-        throw Stop{
-            LiveError::Kind::NotAGame,
-            "RetroArch runs \"" + status.content + "\" on " + status.system + ", not a SNES game.",
-            "Load Tessaril with a SNES core (bsnes or Snes9x), then connect again."};
+        Fail({.kind = Problem::NotSnes, .system = status.system, .runs = GameNameOf(status)});
     }
-}
-
-std::string Named(const std::string& content, const std::string& crc) {
-    return "\"" + content + "\"" + (crc.empty() ? std::string() : " (checksum " + crc + ")");
 }
 
 std::vector<std::uint8_t> ReadBytes(Link& link, std::uint32_t address, std::size_t count,
-                                    const char* step) {
+                                    Step step) {
     const std::optional<std::string> answer = link.Ask(ReadCommand(address, count), step);
     if (!answer) {
         StoppedAnswering(step);
@@ -215,20 +191,17 @@ std::vector<std::uint8_t> ReadBytes(Link& link, std::uint32_t address, std::size
         case ReadAnswer::Outcome::Bytes:
             return std::move(read.bytes);
         case ReadAnswer::Outcome::Refused:
-            throw Stop{LiveError::Kind::Refused,
-                       "RetroArch refused to read the game's memory at " + HexAddress(address) +
-                           (read.problem.empty() ? std::string() : " (" + read.problem + ")") +
-                           " while " + step + ".",
-                       "Only a core that shows RetroArch the game's memory can be edited: the "
-                       "Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does "
-                       "not, so load the game with one of those."};
+            Fail({.kind = Problem::ReadRefused,
+                  .step = step,
+                  .refusal = std::move(read.refusal),
+                  .address = address});
         case ReadAnswer::Outcome::Malformed:
             break;
     }
-    NotUnderstood(step, read.problem);
+    NotUnderstood(step, std::move(read.fault));
 }
 
-RegionBytes ReadRegions(Link& link, const char* step) {
+RegionBytes ReadRegions(Link& link, Step step) {
     RegionBytes regions;
     for (std::size_t r = 0; r < kRegions.size(); ++r) {
         const RegionLayout& layout = kRegions[r];
@@ -262,10 +235,10 @@ public:
             return;  // not paused by the editor, or running again already
         }
         try {
-            Toggle("resuming the game");
+            Toggle(Step::Resuming);
             // Whatever RetroArch runs by now: the pause was the editor's.
             pausedByUs_ =
-                link_.wentSilent() || !Reaches(Status::State::Playing, "resuming the game", false);
+                link_.wentSilent() || !Reaches(Status::State::Playing, Step::Resuming, false);
         } catch (...) {
             // Already failing; the first failure is the one to report. The
             // next save resumes the game if it finds it still paused.
@@ -278,15 +251,12 @@ public:
     // game still paused by an earlier save whose resume was lost is this
     // save's to resume.
     Status FirstStatus(std::uint16_t port) {
-        const char* step = "telling what it runs";
+        const Step step = Step::AskingWhatItRuns;
         const std::optional<std::string> answer = link_.Ask("GET_STATUS", step);
         if (!answer) {
-            throw Stop{LiveError::Kind::Failed,
-                       "RetroArch stopped answering on port " + std::to_string(port) +
-                           ": it did not answer when asked what it runs.",
-                       kStillRunning, false, true};
+            Fail({.kind = Problem::NoLongerAnswers, .step = step, .port = port});
         }
-        const Status status = Checked(ParsedStatus(*answer, step), true);
+        const Status status = Checked(ParsedStatus(*answer, step), step, true);
         if (status.state == Status::State::Paused && pausedByUs_) {
             paused_ = true;
         } else {
@@ -295,22 +265,21 @@ public:
         return status;
     }
 
-    Status AskStatus(const char* step, bool checkGame = true) {
+    Status AskStatus(Step step, bool checkGame = true) {
         const std::optional<std::string> answer = link_.Ask("GET_STATUS", step);
         if (!answer) {
             StoppedAnswering(step);
         }
-        return Checked(ParsedStatus(*answer, step), checkGame);
+        return Checked(ParsedStatus(*answer, step), step, checkGame);
     }
 
     void Pause() {
         paused_ = true;  // once sent, the toggle may take effect unanswered
         pausedByUs_ = true;
-        Toggle("pausing the game");
+        Toggle(Step::Pausing);
         last_.reset();  // running or not, only the next status tells
-        if (!Reaches(Status::State::Paused, "pausing the game", true)) {
-            throw Stop{LiveError::Kind::Failed, "RetroArch did not pause the game when asked.",
-                       "Save again."};
+        if (!Reaches(Status::State::Paused, Step::Pausing, true)) {
+            Fail({.kind = Problem::NotPaused, .step = Step::Pausing});
         }
     }
 
@@ -318,40 +287,38 @@ public:
     // The status that follows also tells that RetroArch took the command.
     void Resume() {
         if (std::exchange(paused_, false)) {
-            Toggle("resuming the game");
-            if (!Reaches(Status::State::Playing, "resuming the game", true)) {
-                throw Stop{LiveError::Kind::Failed, "RetroArch did not resume the game when asked.",
-                           "Resume the game in RetroArch."};
+            Toggle(Step::Resuming);
+            if (!Reaches(Status::State::Playing, Step::Resuming, true)) {
+                Fail({.kind = Problem::NotResumed, .step = Step::Resuming});
             }
             pausedByUs_ = false;
         }
     }
 
 private:
-    void Toggle(const char* step) {
+    void Toggle(Step step) {
         std::this_thread::sleep_until(lastToggle_ + kToggleGap);
         link_.Tell("PAUSE_TOGGLE", step);
         lastToggle_ = Clock::now();
     }
 
-    Status Checked(const Status& status, bool checkGame) {
+    Status Checked(const Status& status, Step step, bool checkGame) {
         last_ = status.state;
         if (checkGame && (status.state == Status::State::Contentless ||
                           status.content != game_.content || status.crc32 != game_.crc32)) {
-            const std::string runs = status.state == Status::State::Contentless
-                                         ? std::string("no game")
-                                         : Named(status.content, status.crc32);
-            throw Stop{LiveError::Kind::NotAGame,
-                       "RetroArch now runs " + runs + ", not the game the editor read, " +
-                           Named(game_.content, game_.crc32) + ".",
-                       "Connect again to edit the game it runs."};
+            Fail({.kind = Problem::OtherGame,
+                  .step = step,
+                  .runs = status.state == Status::State::Contentless
+                              ? std::nullopt
+                              : std::optional<GameName>(GameNameOf(status)),
+                  .read = {game_.content, game_.crc32}});
         }
         return status;
     }
 
     // RetroArch takes the toggle at its next frame, not at once: asked
     // again until it tells the wanted state, within one timeout.
-    bool Reaches(Status::State wanted, const char* step, bool checkGame) {
+    bool Reaches(Status::State wanted, Step step, bool checkGame) {
         const Clock::time_point deadline = Clock::now() + link_.timeout();
         while (true) {
             if (AskStatus(step, checkGame).state == wanted) {
@@ -373,93 +340,56 @@ private:
     std::optional<Status::State> last_;
 };
 
-std::string WrittenSentence(Written written) {
-    switch (written) {
-        case Written::Nothing:
-            return "Nothing was written into the game.";
-        case Written::Everything:
-            return "Your edits are in the game: they read back as written.";
-        case Written::Unknown:
-            break;
-    }
-    return "Your edits were sent to RetroArch, but whether the game kept them is not known.";
-}
-
 }  // namespace
 
 LiveSession::LiveSession(std::uint16_t port, std::chrono::milliseconds timeout)
     : port_(port), timeout_(timeout), base_(EmptyRegions()) {}
 
 StateImage LiveSession::Connect() {
-    try {
-        Link link(port_, timeout_);
-        const char* statusStep = "telling what it runs";
-        const std::optional<std::string> statusAnswer = link.Ask("GET_STATUS", statusStep);
-        if (!statusAnswer) {
-            // Silence at the first command: nothing listens on the port.
-            throw Stop{
-                LiveError::Kind::NoAnswer,
-                "RetroArch does not answer on port " + std::to_string(port_) + " of this computer.",
-                "Start RetroArch with the game and turn on its network commands: "
-                "Settings > Network > Network Commands, with the Network Command Port "
-                "set to " +
-                    std::to_string(port_) + ". Then connect again."};
-        }
-        const Status status = ParsedStatus(*statusAnswer, statusStep);
-        RequireSnesGame(status);
-
-        const char* versionStep = "telling its version";
-        const std::optional<std::string> answer = link.Ask("VERSION", versionStep);
-        if (!answer) {
-            StoppedAnswering(versionStep);
-        }
-        const std::optional<std::string> version = ParseVersionAnswer(*answer);
-        if (!version) {
-            NotUnderstood(versionStep, "it is not a version number");
-        }
-
-        RegionBytes regions = ReadRegions(link, "reading the party from the game's memory");
-        game_ = {*version, status.system, status.content, status.crc32};
-        base_ = std::move(regions);
-        sent_.Clear();
-        image_ = ImageFromRegions(base_);
-        return image_;
-    } catch (const Stop& stop) {
-        throw LiveError(stop.kind,
-                        stop.advice.empty() ? stop.problem : stop.problem + " " + stop.advice);
+    Link link(port_, timeout_);
+    const std::optional<std::string> statusAnswer = link.Ask("GET_STATUS", Step::AskingWhatItRuns);
+    if (!statusAnswer) {
+        // Silence at the first command: nothing listens on the port.
+        Fail({.kind = Problem::NoAnswer, .step = Step::AskingWhatItRuns, .port = port_});
     }
-}
+    const Status status = ParsedStatus(*statusAnswer, Step::AskingWhatItRuns);
+    RequireSnesGame(status);
 
-std::string LiveSession::kind() const {
-    return "Live: RetroArch " + game_.version + " \u2014 " + game_.content;
+    const std::optional<std::string> answer = link.Ask("VERSION", Step::AskingItsVersion);
+    if (!answer) {
+        StoppedAnswering(Step::AskingItsVersion);
+    }
+    const std::optional<std::string> version = ParseVersionAnswer(*answer);
+    if (!version) {
+        NotUnderstood(Step::AskingItsVersion, {.kind = AnswerFault::Kind::NotAVersion});
+    }
+
+    RegionBytes regions = ReadRegions(link, Step::ReadingTheParty);
+    game_ = {*version, status.system, status.content, status.crc32};
+    base_ = std::move(regions);
+    sent_.Clear();
+    image_ = ImageFromRegions(base_);
+    return image_;
 }
 
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {
     SaveOutcome outcome;
-    // The game keeps the money in three bytes: a larger number would be
-    // written as its low bits.
-    if (edits.money > 0xFFFFFF) {
+    // A larger number would be written as its low bits.
+    if (edits.money > kMaxMoney) {
         outcome.result = SaveOutcome::Result::Failed;
-        outcome.failure.kind = Failure::Kind::Other;
-        outcome.failure.reason = "the money " + std::to_string(edits.money) +
-                                 " does not fit in the game's three bytes (at most 16777215)";
+        outcome.failure.kind = Failure::Kind::Game;
+        outcome.failure.game = {.kind = Problem::MoneyTooLarge, .money = edits.money};
         return outcome;
     }
     Written written = Written::Nothing;
     try {
         outcome.result = SaveInto(edits, questions, written);
-    } catch (const Stop& stop) {
+    } catch (const LiveError& error) {
         outcome.result = SaveOutcome::Result::Failed;
         outcome.failure.kind = Failure::Kind::Game;
         outcome.failure.written = written;
-        outcome.failure.silent = stop.silent;
-        outcome.failure.reason = stop.problem;
-        if (!stop.saysWhatWasWritten) {
-            outcome.failure.reason += " " + WrittenSentence(written);
-        }
-        if (!stop.advice.empty()) {
-            outcome.failure.reason += " " + stop.advice;
-        }
+        outcome.failure.silent = error.silent();
+        outcome.failure.game = error.problem();
     }
     return outcome;
 }
@@ -477,7 +407,7 @@ SaveOutcome::Result LiveSession::SaveInto(const Edits& edits, const SaveQuestion
     // byte as the game holds it: showing a character rewrites some by itself
     // (a short name padded with spaces), and those are the game's.
     const RegionBytes edited = RegionsFromImage(edits.image, edits.money);
-    RegionBytes now = ReadRegions(link, "reading the game's memory before writing");
+    RegionBytes now = ReadRegions(link, Step::ReadingBeforeWriting);
     // The game's values the player agreed to write over; before any
     // question, those read last.
     RegionBytes agreed = base_;
@@ -489,53 +419,41 @@ SaveOutcome::Result LiveSession::SaveInto(const Edits& edits, const SaveQuestion
                 return SaveOutcome::Result::Declined;
             }
             agreed = now;
-        } else if (game.AskStatus("checking the game before writing").state ==
-                   Status::State::Paused) {
+        } else if (game.AskStatus(Step::CheckingBeforeWriting).state == Status::State::Paused) {
             break;  // still this game, still paused: the read is what gets written over
         } else {
             game.Pause();  // the player let it run meanwhile
         }
         if (round == kMaxRounds) {
-            throw Stop{LiveError::Kind::Failed,
-                       "The game kept changing while the editor waited to write into it.",
-                       "Save again."};
+            Fail({.kind = Problem::KeptChanging, .step = Step::ReadingAgain});
         }
         // An answer takes its time, and a running game moves on: read again.
-        now = ReadRegions(link, "reading the game's memory again before writing");
+        now = ReadRegions(link, Step::ReadingAgain);
     }
 
     const std::vector<ByteRun> runs = ChangedRuns(now, edits.edited.Overlay(now, edited));
     RegionBytes after = now;
     if (!runs.empty()) {
         for (const ByteRun& chunk : Chunked(runs)) {
-            link.Tell(WriteCommand(chunk.address, chunk.bytes), "writing into the game's memory");
+            link.Tell(WriteCommand(chunk.address, chunk.bytes), Step::Writing);
             // Until read back, the game may or may not hold it: not the game's own change.
             sent_.Add({chunk});
             written = Written::Unknown;
         }
-        after = ReadRegions(link, "reading the written bytes back");
+        after = ReadRegions(link, Step::ReadingBack);
         // Read back from this game, not from one loaded meanwhile.
-        game.AskStatus("checking the game after writing");
+        game.AskStatus(Step::CheckingAfterWriting);
     }
     // What the game holds is known again.
     base_ = after;
     sent_.Clear();
     if (link.WriteRefusal()) {
-        const std::string& reason = *link.WriteRefusal();
-        throw Stop{LiveError::Kind::Refused,
-                   "RetroArch refused to write into the game's memory" +
-                       (reason.empty() ? std::string() : " (" + reason + ")") + ".",
-                   "It does so in hardcore achievement mode: turn hardcore mode off in RetroArch "
-                   "(Settings > Achievements), then save again.",
-                   true};
+        Fail({.kind = Problem::WriteRefused,
+              .step = Step::Writing,
+              .refusal = *link.WriteRefusal()});
     }
     if (const std::optional<std::uint32_t> wrong = FirstMismatch(runs, after)) {
-        throw Stop{LiveError::Kind::Refused,
-                   "RetroArch did not keep the bytes written into the game's memory (the byte at " +
-                       HexAddress(*wrong) + " reads back different).",
-                   "RetroArch refuses memory writes in hardcore achievement mode: turn it off "
-                   "(Settings > Achievements), then save again.",
-                   true};
+        Fail({.kind = Problem::NotKept, .step = Step::ReadingBack, .address = *wrong});
     }
     written = Written::Everything;
     image_ = ImageFromRegions(after);

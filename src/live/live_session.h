@@ -15,9 +15,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "live/live_protocol.h"
+#include "state/game_problem.h"
 #include "state/open_state.h"
 #include "state/state_image.h"
 
@@ -25,22 +27,24 @@ namespace tessaril::live {
 
 inline constexpr std::uint16_t kDefaultPort = 55355;
 inline constexpr std::chrono::milliseconds kDefaultTimeout{1000};
+// The game keeps the money in three bytes.
+inline constexpr std::uint32_t kMaxMoney = 0xFFFFFF;
 
-// A step of talking to RetroArch that failed. what() is the whole message
-// for the player: it names RetroArch, the step and what went wrong.
+// A step of talking to RetroArch that failed: problem() says which, at
+// which step, and the values it is about. what() is only the problem's name.
 class LiveError : public std::runtime_error {
 public:
-    enum class Kind {
-        NoAnswer,  // nothing came back at all: network commands are off, or no RetroArch
-        NotAGame,  // RetroArch runs no game, or not a SNES game
-        Refused,   // RetroArch said no, or did not keep what was written
-        Failed,    // any other step failure: a timeout mid-way, an answer not understood
-    };
-    LiveError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
-    Kind kind() const { return kind_; }
+    explicit LiveError(GameProblem problem)
+        : std::runtime_error(NameOf(problem.kind)), problem_(std::move(problem)) {}
+    const GameProblem& problem() const { return problem_; }
+    // RetroArch stopped answering, having answered before.
+    bool silent() const {
+        return problem_.kind == GameProblem::Kind::StoppedAnswering ||
+               problem_.kind == GameProblem::Kind::NoLongerAnswers;
+    }
 
 private:
-    Kind kind_;
+    GameProblem problem_;
 };
 
 struct GameInfo {
@@ -68,12 +72,14 @@ public:
     // No: nothing is written then). Afterwards image() is the regions as read
     // back. A failure is returned with what reached the game (nothing,
     // everything, or not known); bytes sent by a save whose outcome is not
-    // known are not taken for the game's own changes by the next save.
+    // known are not taken for the game's own changes by the next save. A
+    // failure's kind is Game, with the problem in failure.game.
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     const StateImage& image() const override { return image_; }
-    // "Live: RetroArch 1.14.0 — Tessaril (Europe)"
-    std::string kind() const override;
+    // The game's name as RetroArch gives it, "Tessaril (Europe)": the window
+    // words what it is from game().
+    std::string kind() const override { return game_.content; }
     // None: the game is no file.
     const std::filesystem::path& file() const override { return noFile_; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/file_access.h"
+#include "state/game_problem.h"
 
 namespace tessaril {
 
@@ -15,7 +16,7 @@ struct Failure {
     enum class Kind {
         File,         // a step on a file failed: action, path and the system's reason
         NotEditable,  // the file is not (or no longer) a state the editor can edit: the finding
-        Game,         // talking to the running game failed: reason explains, written tells
+        Game,         // talking to the running game failed: game says how, written what reached it
         // every numbered copy of the state at path ("<file>.bak2" to
         // "<file>.bak99") is kept already: the version on disk has no free
         // name to be kept under
@@ -42,7 +43,7 @@ struct Failure {
     // file beside it, or the folder that takes no new file).
     std::filesystem::path path;
     // File: the system's text (UTF-8); NotEditable: the finding ("it is a bsnes
-    // or higan state"); Game: the whole explanation for the player.
+    // or higan state").
     std::string reason;
     Written written = Written::Nothing;
     // Game: RetroArch stopped answering (the party shown is what it last said).
@@ -51,6 +52,8 @@ struct Failure {
     std::vector<std::filesystem::path> paths = {};
     // MoneyTooLarge: the money.
     std::uint64_t number = 0;
+    // Game: what went wrong, with its facts; the window words it.
+    GameProblem game = {};
 };
 
 // A file that is not a state this editor can edit. reason() is the finding,

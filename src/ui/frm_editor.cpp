@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -548,11 +549,18 @@ void FrmEditor::showOpenState() {
     if (!state_) {
         return;
     }
-    QString kind = QString::fromStdString(state_->kind());
+    QString kind = openStateKind();
     if (gameSilent_) {
         kind += tr(" (not answering)");
     }
     status_->showState(kind, state_->file());
+}
+
+QString FrmEditor::openStateKind() const {
+    if (const auto* game = dynamic_cast<const live::LiveSession*>(state_.get())) {
+        return LiveStateText(game->game().version, game->game().content);
+    }
+    return QString::fromStdString(state_->kind());
 }
 
 void FrmEditor::changeBack(bool undo) {
@@ -667,7 +675,7 @@ void FrmEditor::adopt(std::unique_ptr<OpenState> state, OpenFile* file) {
     showUnsaved();
     showEditable();
     showOpenState();
-    const QString kind = QString::fromStdString(state_->kind());
+    const QString kind = openStateKind();
     const QString player = tabs_->tabText(tabs_->currentIndex());
     announcer_->announce(file_ == nullptr
                              ? ConnectedMessage(kind, player)
@@ -984,21 +992,26 @@ void FrmEditor::connectLive(std::uint16_t port) {
     announcer_->announce(status_->accessibleName());
     BusyPointer::Set(true);
     work_->start([this, session]() -> std::function<void()> {
-        QString reason;
+        std::optional<GameProblem> problem;
+        std::optional<std::string> error;  // anything else (memory, say)
         try {
             session->Connect();
-        } catch (const std::exception& error) {
-            reason = QString::fromStdString(error.what());
+        } catch (const live::LiveError& failed) {
+            problem = failed.problem();
+        } catch (const std::exception& failed) {
+            error = failed.what();
         }
-        return [this, reason] {
+        return [this, problem, error] {
             BusyPointer::Set(false);
             doing_ = Work::None;
             std::unique_ptr<live::LiveSession> connected = std::move(connecting_);
-            if (!reason.isEmpty()) {
+            if (problem || error) {
                 showEditable();
                 showOpenState();
                 prompts_->showError(
-                    this, tr("The party could not be read from RetroArch.\n\n%1").arg(reason));
+                    this, problem ? ConnectFailureMessage(*problem)
+                                  : tr("The party could not be read from RetroArch.\n\n%1")
+                                        .arg(QString::fromStdString(*error)));
             } else {
                 // Filled as a loaded state fills the window; no file is
                 // written from now on.

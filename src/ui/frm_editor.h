@@ -138,6 +138,8 @@ private:
     // What is open, for the status bar ("Live: … (not answering)" once the
     // game stopped answering).
     void showOpenState();
+    // What the open state is, for the status bar: its kind, or the game in RetroArch.
+    QString openStateKind() const;
     // Edit > Undo and Redo as the history allows.
     void showHistory();
     // Edit > Undo (undo) or Redo: the field changed back is shown and said.

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
+#include "live/live_session.h"
 #include "state/file_safety.h"
 #include "state/state_image.h"
 #include "ui/path_text.h"
@@ -16,6 +20,338 @@ namespace {
 class Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
+
+// A text with its %1, %2... filled in one pass, so that a value holding "%2"
+// stays as it is.
+QString Filled(const QString& text, const QStringList& values) {
+    switch (values.size()) {
+        case 0:
+            return text;
+        case 1:
+            return text.arg(values[0]);
+        case 2:
+            return text.arg(values[0], values[1]);
+        default:
+            return text.arg(values[0], values[1], values[2]);
+    }
+}
+
+QString HexAddress(std::uint64_t address) {
+    return QStringLiteral("0x") + QString::number(address, 16).toUpper();
+}
+
+// The steps of talking to RetroArch, in GameStep's order, as "…while %1".
+const char* const kSteps[] = {
+    QT_TRANSLATE_NOOP("FrmEditor", "telling what it runs"),
+    QT_TRANSLATE_NOOP("FrmEditor", "telling its version"),
+    QT_TRANSLATE_NOOP("FrmEditor", "reading the party from the game's memory"),
+    QT_TRANSLATE_NOOP("FrmEditor", "reading the game's memory before writing"),
+    QT_TRANSLATE_NOOP("FrmEditor", "reading the game's memory again before writing"),
+    QT_TRANSLATE_NOOP("FrmEditor", "checking the game before writing"),
+    QT_TRANSLATE_NOOP("FrmEditor", "writing into the game's memory"),
+    QT_TRANSLATE_NOOP("FrmEditor", "reading the written bytes back"),
+    QT_TRANSLATE_NOOP("FrmEditor", "checking the game after writing"),
+    QT_TRANSLATE_NOOP("FrmEditor", "pausing the game"),
+    QT_TRANSLATE_NOOP("FrmEditor", "resuming the game"),
+};
+static_assert(std::size(kSteps) == static_cast<std::size_t>(GameStep::Resuming) + 1);
+
+// What is wrong with an answer of RetroArch's, as "…does not understand
+// while <step>: %1".
+enum class AnswerFact { Excerpt, Found, Wanted, FoundAddress, WantedAddress };
+struct AnswerWording {
+    AnswerFault::Kind kind;
+    const char* text;
+    std::vector<AnswerFact> facts;  // filling %1, %2
+};
+const AnswerWording kAnswerWordings[] = {
+    {AnswerFault::Kind::NotARead,
+     QT_TRANSLATE_NOOP("FrmEditor", "it answered %1 to a read"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::NoAddress,
+     QT_TRANSLATE_NOOP("FrmEditor", "the answer %1 names no address"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::OtherAddress,
+     QT_TRANSLATE_NOOP("FrmEditor", "the answer is for address %1 instead of %2"),
+     {AnswerFact::FoundAddress, AnswerFact::WantedAddress}},
+    {AnswerFault::Kind::NotAHexByte,
+     QT_TRANSLATE_NOOP("FrmEditor", "the answer holds %1 where a hex byte belongs"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::ByteCount,
+     QT_TRANSLATE_NOOP("FrmEditor", "the answer holds %1 bytes instead of %2"),
+     {AnswerFact::Found, AnswerFact::Wanted}},
+    {AnswerFault::Kind::TooLarge,
+     QT_TRANSLATE_NOOP("FrmEditor", "it sent %1 bytes, more than any answer it gives"),
+     {AnswerFact::Found}},
+    {AnswerFault::Kind::NotAStatus,
+     QT_TRANSLATE_NOOP("FrmEditor", "it answered %1 to GET_STATUS"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::UnknownState,
+     QT_TRANSLATE_NOOP("FrmEditor", "it reported the state %1"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::NoSystem,
+     QT_TRANSLATE_NOOP("FrmEditor", "it named no system in %1"),
+     {AnswerFact::Excerpt}},
+    {AnswerFault::Kind::NotAVersion,
+     QT_TRANSLATE_NOOP("FrmEditor", "it is not a version number"),
+     {}},
+};
+
+QString AnswerFactText(const AnswerFault& fault, AnswerFact fact) {
+    switch (fact) {
+        case AnswerFact::Excerpt:
+            return QStringLiteral("\"%1%2\"")
+                .arg(QString::fromLatin1(fault.excerpt.data(), qsizetype(fault.excerpt.size())),
+                     fault.cut ? QStringLiteral("...") : QString());
+        case AnswerFact::Found:
+            return QString::number(fault.found);
+        case AnswerFact::Wanted:
+            return QString::number(fault.wanted);
+        case AnswerFact::FoundAddress:
+            return HexAddress(fault.found);
+        case AnswerFact::WantedAddress:
+            break;
+    }
+    return HexAddress(fault.wanted);
+}
+
+QString AnswerText(const AnswerFault& fault) {
+    const auto wording = std::find_if(std::begin(kAnswerWordings), std::end(kAnswerWordings),
+                                      [&](const AnswerWording& w) { return w.kind == fault.kind; });
+    if (wording == std::end(kAnswerWordings)) {
+        return {};
+    }
+    QStringList values;
+    for (const AnswerFact fact : wording->facts) {
+        values << AnswerFactText(fault, fact);
+    }
+    return Filled(Messages::tr(wording->text), values);
+}
+
+// A game as RetroArch names it: "\"Tessaril (Europe)\" (checksum 4ad1ce55)".
+QString GameNameText(const GameName& game) {
+    const QString content = QString::fromStdString(game.content);
+    return game.crc32.empty() ? Messages::tr("\"%1\"").arg(content)
+                              : Messages::tr("\"%1\" (checksum %2)")
+                                    .arg(content, QString::fromStdString(game.crc32));
+}
+
+// The facts of a game problem that its wording fills in.
+enum class Fact {
+    Reason,
+    Step,
+    Port,
+    Address,
+    Refusal,
+    Answer,
+    Content,
+    System,
+    Runs,
+    Read,
+    Money,
+    MaxMoney
+};
+
+QString FactText(const GameProblem& problem, Fact fact) {
+    switch (fact) {
+        case Fact::Reason:
+            return QString::fromStdString(problem.reason);
+        case Fact::Step: {
+            const auto step = static_cast<std::size_t>(problem.step);
+            return step < std::size(kSteps) ? Messages::tr(kSteps[step]) : QString();
+        }
+        case Fact::Port:
+            return QString::number(problem.port);
+        case Fact::Address:
+            return HexAddress(problem.address);
+        case Fact::Refusal:
+            // RetroArch's own words, when it gave any.
+            return problem.refusal.empty()
+                       ? QString()
+                       : QStringLiteral(" (%1)").arg(QString::fromStdString(problem.refusal));
+        case Fact::Answer:
+            return AnswerText(problem.answer);
+        case Fact::Content:
+            return problem.runs ? QString::fromStdString(problem.runs->content) : QString();
+        case Fact::System:
+            return QString::fromStdString(problem.system);
+        case Fact::Runs:
+            return problem.runs ? GameNameText(*problem.runs) : Messages::tr("no game");
+        case Fact::Read:
+            return GameNameText(problem.read);
+        case Fact::Money:
+            return QString::number(problem.money);
+        case Fact::MaxMoney:
+            break;
+    }
+    return QString::number(live::kMaxMoney);
+}
+
+// Each game problem in whole sentences: what happened, then what the player
+// can do about it. A save's message puts what reached the game between the
+// two, unless the problem says it already.
+struct GameWording {
+    GameProblem::Kind kind;
+    const char* problem;
+    std::vector<Fact> facts;  // filling the problem's %1, %2, %3
+    const char* advice;       // none: nullptr
+    std::vector<Fact> adviceFacts;
+    bool saysWhatWasWritten = false;
+};
+
+const char* const kStillRunning =
+    QT_TRANSLATE_NOOP("FrmEditor", "Is RetroArch still running, with the game?");
+const char* const kSaveAgain = QT_TRANSLATE_NOOP("FrmEditor", "Save again.");
+
+const GameWording kGameWordings[] = {
+    {GameProblem::Kind::NoSocket,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "The editor could not open a network socket to talk to RetroArch: %1."),
+     {Fact::Reason},
+     nullptr,
+     {}},
+    {GameProblem::Kind::Unreachable,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch could not be reached while %1: %2."),
+     {Fact::Step, Fact::Reason},
+     nullptr,
+     {}},
+    {GameProblem::Kind::NoAnswer,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch does not answer on port %1 of this computer."),
+     {Fact::Port},
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "Start RetroArch with the game and turn on its network commands: Settings > "
+                       "Network > Network Commands, with the Network Command Port set to %1. Then "
+                       "connect again."),
+     {Fact::Port}},
+    {GameProblem::Kind::NoLongerAnswers,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "RetroArch stopped answering on port %1: it did not answer "
+                       "when asked what it runs."),
+     {Fact::Port},
+     kStillRunning,
+     {}},
+    {GameProblem::Kind::StoppedAnswering,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch stopped answering while %1."),
+     {Fact::Step},
+     kStillRunning,
+     {}},
+    {GameProblem::Kind::NotUnderstood,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "RetroArch gave an answer the editor does not understand while %1: %2."),
+     {Fact::Step, Fact::Answer},
+     nullptr,
+     {}},
+    {GameProblem::Kind::NoGame,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch runs no game."),
+     {},
+     QT_TRANSLATE_NOOP("FrmEditor", "Load Tessaril in RetroArch, then connect again."),
+     {}},
+    {GameProblem::Kind::NotSnes,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch runs \"%1\" on %2, not a SNES game."),
+     {Fact::Content, Fact::System},
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "Load Tessaril with a SNES core (bsnes or Snes9x), then connect again."),
+     {}},
+    {GameProblem::Kind::OtherGame,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch now runs %1, not the game the editor read, %2."),
+     {Fact::Runs, Fact::Read},
+     QT_TRANSLATE_NOOP("FrmEditor", "Connect again to edit the game it runs."),
+     {}},
+    {GameProblem::Kind::ReadRefused,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "RetroArch refused to read the game's memory at %1%2 while %3."),
+     {Fact::Address, Fact::Refusal, Fact::Step},
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "Only a core that shows RetroArch the game's memory can be edited: the "
+                       "Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does not, "
+                       "so load the game with one of those."),
+     {}},
+    {GameProblem::Kind::WriteRefused,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch refused to write into the game's memory%1."),
+     {Fact::Refusal},
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "It does so in hardcore achievement mode: turn hardcore mode off in "
+                       "RetroArch (Settings > Achievements), then save again."),
+     {},
+     true},
+    {GameProblem::Kind::NotKept,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "RetroArch did not keep the bytes written into the game's "
+                       "memory (the byte at %1 reads back different)."),
+     {Fact::Address},
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "RetroArch refuses memory writes in hardcore achievement mode: turn it off "
+                       "(Settings > Achievements), then save again."),
+     {},
+     true},
+    {GameProblem::Kind::NotPaused,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch did not pause the game when asked."),
+     {},
+     kSaveAgain,
+     {}},
+    {GameProblem::Kind::NotResumed,
+     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch did not resume the game when asked."),
+     {},
+     QT_TRANSLATE_NOOP("FrmEditor", "Resume the game in RetroArch."),
+     {}},
+    {GameProblem::Kind::KeptChanging,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "The game kept changing while the editor waited to write into it."),
+     {},
+     kSaveAgain,
+     {}},
+    {GameProblem::Kind::MoneyTooLarge,
+     QT_TRANSLATE_NOOP("FrmEditor",
+                       "The money %1 does not fit in the game's three bytes (at most %2)."),
+     {Fact::Money, Fact::MaxMoney},
+     nullptr,
+     {}},
+};
+
+// What reached the game before a save failed.
+QString WrittenText(Failure::Written written) {
+    switch (written) {
+        case Failure::Written::Nothing:
+            return Messages::tr("Nothing was written into the game.");
+        case Failure::Written::Everything:
+            return Messages::tr("Your edits are in the game: they read back as written.");
+        case Failure::Written::Unknown:
+            break;
+    }
+    return Messages::tr(
+        "Your edits were sent to RetroArch, but whether the game kept them is not known.");
+}
+
+// problem in whole sentences; for a save, with what reached the game.
+QString GameText(const GameProblem& problem, std::optional<Failure::Written> written) {
+    const auto wording = std::find_if(std::begin(kGameWordings), std::end(kGameWordings),
+                                      [&](const GameWording& w) { return w.kind == problem.kind; });
+    if (wording == std::end(kGameWordings)) {
+        return QString::fromLatin1(NameOf(problem.kind));
+    }
+    const auto values = [&](const std::vector<Fact>& facts) {
+        QStringList list;
+        for (const Fact fact : facts) {
+            list << FactText(problem, fact);
+        }
+        return list;
+    };
+    QStringList sentences{Filled(Messages::tr(wording->problem), values(wording->facts))};
+    if (written && !wording->saysWhatWasWritten) {
+        sentences << WrittenText(*written);
+    }
+    if (wording->advice != nullptr) {
+        sentences << Filled(Messages::tr(wording->advice), values(wording->adviceFacts));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+// Why a failure happened, for a message: the game's problem worded, or the
+// core's reason.
+QString ReasonOf(const Failure& failure) {
+    return failure.kind == Failure::Kind::Game ? GameText(failure.game, failure.written)
+                                               : QString::fromStdString(failure.reason);
+}
 
 // "…is not a save state this editor can edit: it is a bsnes or higan state."
 QString NotEditable(const std::filesystem::path& state, const Failure& failure) {
@@ -48,7 +384,7 @@ QString SaveFailureMessage(const std::filesystem::path& state, const Failure& fa
         return FileFailure(state, failure,
                            Messages::tr("The state file %1 could not be saved.\n\n%2"));
     }
-    const QString reason = QString::fromStdString(failure.reason);
+    const QString reason = ReasonOf(failure);
     switch (failure.written) {
         case Failure::Written::Nothing:
             return Messages::tr("Your edits could not be written into the game.\n\n%1").arg(reason);
@@ -74,6 +410,16 @@ QString RestoreFailureMessage(const std::filesystem::path& state,
     const QString why = FailedStep(failure);
     return Messages::tr("%1 could not be made the state %2.\n\n%3")
         .arg(DisplayPath(version), DisplayPath(state), why);
+}
+
+QString ConnectFailureMessage(const GameProblem& problem) {
+    return Messages::tr("The party could not be read from RetroArch.\n\n%1")
+        .arg(GameText(problem, std::nullopt));
+}
+
+QString LiveStateText(const std::string& version, const std::string& game) {
+    return Messages::tr("Live: RetroArch %1 \u2014 %2")
+        .arg(QString::fromStdString(version), QString::fromStdString(game));
 }
 
 namespace {
@@ -134,7 +480,7 @@ QString FailedStep(const Failure& failure) {
         case Failure::Kind::File:
             break;
         default:
-            return reason;
+            return ReasonOf(failure);
     }
     for (const StepWords& words : kStepWords) {
         if (failure.action == words.action) {

@@ -1,12 +1,13 @@
 // The texts of the window's messages and questions. A failure's message is
 // worded from the core's typed failure alone: the step, the path that
 // failed (the folder, a backup, a temporary file or the state), the
-// system's reason, and for the game what reached it.
+// system's reason, and for the game its problem and what reached it.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace ui {
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
 // A save of state (empty: the running game) that failed.
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
+// A connect to RetroArch that failed.
+QString ConnectFailureMessage(const GameProblem& problem);
+
+// The game in RetroArch, for the status bar: "Live: RetroArch 1.14.0 —
+// Tessaril (Europe)".
+QString LiveStateText(const std::string& version, const std::string& game);
 
 // A version that could not be made the state.
 QString RestoreFailureMessage(const std::filesystem::path& state,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "state_fixture.h"
 
@@ -35,44 +37,62 @@ TEST(LiveCommands, AreRetroArchsTextForm) {
 }
 
 TEST(LiveAnswers, ReadAnswerIsCheckedWholly) {
+    using O = ReadAnswer::Outcome;
+    using F = AnswerFault::Kind;
+    const auto excerpt = [](F kind, const char* text, bool cut = false) {
+        return AnswerFault{kind, text, cut, 0, 0};
+    };
+    const auto numbers = [](F kind, std::uint64_t found, std::uint64_t wanted) {
+        return AnswerFault{kind, "", false, found, wanted};
+    };
     struct Case {
         const char* answer;
-        ReadAnswer::Outcome outcome;
-        const char* problem;  // a part of the finding
+        O outcome;
+        const char* refusal = "";  // Refused: RetroArch's words
+        AnswerFault fault = {};    // Malformed
     };
+    const std::string longAnswer = "WRITE_CORE_RAM 2c00" + std::string(40, 'A');
     const Case cases[] = {
-        {"READ_CORE_RAM 2c00 A5 5a 00\n", ReadAnswer::Outcome::Bytes, ""},
-        {"READ_CORE_RAM 2C00 A5 5A 00", ReadAnswer::Outcome::Bytes, ""},
-        {"READ_CORE_RAM 2c00 -1\n", ReadAnswer::Outcome::Refused, ""},
-        {"READ_CORE_RAM 2c00 -1 hardcore mode active\n", ReadAnswer::Outcome::Refused,
-         "hardcore mode active"},
-        {"WRITE_CORE_RAM 2c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "answered"},
-        {"READ_CORE_RAMX 2c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "answered"},
-        {"", ReadAnswer::Outcome::Malformed, "answered"},
-        {"READ_CORE_RAM 2c01 A5 5A 00\n", ReadAnswer::Outcome::Malformed,
-         "0x2C01 instead of 0x2C00"},
-        {"READ_CORE_RAM 12c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "instead of"},
-        {"READ_CORE_RAM 000002c00 A5 5A 00\n", ReadAnswer::Outcome::Malformed, "no address"},
-        {"READ_CORE_RAM\n", ReadAnswer::Outcome::Malformed, "no address"},
-        {"READ_CORE_RAM 2c00 A5 5A\n", ReadAnswer::Outcome::Malformed, "2 bytes instead of 3"},
-        {"READ_CORE_RAM 2c00 A5 5A 00 01\n", ReadAnswer::Outcome::Malformed,
-         "4 bytes instead of 3"},
-        {"READ_CORE_RAM 2c00 A5 5G 00\n", ReadAnswer::Outcome::Malformed, "\"5G\""},
-        {"READ_CORE_RAM 2c00 A5 5 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
-        {"READ_CORE_RAM 2c00 A5  5A 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
-        {"READ_CORE_RAM 2c00 A5 5A 00\n\n", ReadAnswer::Outcome::Malformed, "hex byte"},
-        {"READ_CORE_RAM 2c00 A5 5A 0\x01\n", ReadAnswer::Outcome::Malformed, "\"0?\""},
-        {"READ_CORE_RAM 2c00 -1A 5A 00\n", ReadAnswer::Outcome::Malformed, "hex byte"},
+        {"READ_CORE_RAM 2c00 A5 5a 00\n", O::Bytes},
+        {"READ_CORE_RAM 2C00 A5 5A 00", O::Bytes},
+        {"READ_CORE_RAM 2c00 -1\n", O::Refused},
+        {"READ_CORE_RAM 2c00 -1 hardcore mode active\n", O::Refused, "hardcore mode active"},
+        {"READ_CORE_RAM 2c00 -1 no\x01 way\n", O::Refused, "no way"},
+        {"WRITE_CORE_RAM 2c00 A5 5A 00\n", O::Malformed, "",
+         excerpt(F::NotARead, "WRITE_CORE_RAM 2c00 A5 5A 00?")},
+        {"READ_CORE_RAMX 2c00 A5 5A 00\n", O::Malformed, "",
+         excerpt(F::NotARead, "READ_CORE_RAMX 2c00 A5 5A 00?")},
+        {longAnswer.c_str(), O::Malformed, "",
+         excerpt(F::NotARead, longAnswer.substr(0, 40).c_str(), true)},
+        {"", O::Malformed, "", excerpt(F::NotARead, "")},
+        {"READ_CORE_RAM 2c01 A5 5A 00\n", O::Malformed, "",
+         numbers(F::OtherAddress, 0x2C01, 0x2C00)},
+        {"READ_CORE_RAM 12c00 A5 5A 00\n", O::Malformed, "",
+         numbers(F::OtherAddress, 0x12C00, 0x2C00)},
+        {"READ_CORE_RAM 000002c00 A5 5A 00\n", O::Malformed, "",
+         excerpt(F::NoAddress, "READ_CORE_RAM 000002c00 A5 5A 00?")},
+        {"READ_CORE_RAM\n", O::Malformed, "", excerpt(F::NoAddress, "READ_CORE_RAM?")},
+        {"READ_CORE_RAM 2c00 A5 5A\n", O::Malformed, "", numbers(F::ByteCount, 2, 3)},
+        {"READ_CORE_RAM 2c00 A5 5A 00 01\n", O::Malformed, "", numbers(F::ByteCount, 4, 3)},
+        {"READ_CORE_RAM 2c00 A5 5G 00\n", O::Malformed, "", excerpt(F::NotAHexByte, "5G")},
+        {"READ_CORE_RAM 2c00 A5 5 00\n", O::Malformed, "", excerpt(F::NotAHexByte, "5")},
+        {"READ_CORE_RAM 2c00 A5  5A 00\n", O::Malformed, "", excerpt(F::NotAHexByte, "")},
+        {"READ_CORE_RAM 2c00 A5 5A 00\n\n", O::Malformed, "", excerpt(F::NotAHexByte, "00?")},
+        {"READ_CORE_RAM 2c00 A5 5A 0\x01\n", O::Malformed, "", excerpt(F::NotAHexByte, "0?")},
+        {"READ_CORE_RAM 2c00 -1A 5A 00\n", O::Malformed, "", excerpt(F::NotAHexByte, "-1A")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         const ReadAnswer read = ParseReadAnswer(c.answer, 0x2C00, 3);
         EXPECT_EQ(read.outcome, c.outcome);
-        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
-        if (c.outcome == ReadAnswer::Outcome::Bytes) {
+        EXPECT_EQ(read.refusal, c.refusal);
+        if (c.outcome == O::Malformed) {
+            EXPECT_EQ(read.fault, c.fault) << read.fault.excerpt;
+        }
+        if (c.outcome == O::Bytes) {
             EXPECT_EQ(read.bytes, (std::vector<std::uint8_t>{0xA5, 0x5A, 0x00}));
         } else {
-            EXPECT_TRUE(read.bytes.empty() || c.outcome == ReadAnswer::Outcome::Malformed);
+            EXPECT_TRUE(read.bytes.empty() || c.outcome == O::Malformed);
         }
     }
 }
@@ -88,14 +108,23 @@ TEST(LiveAnswers, WriteRefusalIsRecognisedOnlyInItsForm) {
 }
 
 TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
+    using S = Status::State;
+    using F = AnswerFault::Kind;
     struct Case {
         const char* answer;
-        std::optional<Status::State> state;  // nullopt: not understood
-        const char* system;
-        const char* content;
+        std::optional<Status::State> state;  // nullopt: not understood, for fault
+        const char* system = "";
+        const char* content = "";
         const char* crc32 = "";
+        AnswerFault fault = {};
     };
-    using S = Status::State;
+    const auto notUnderstood = [](F kind, const char* excerpt) {
+        return Case{"", std::nullopt, "", "", "", AnswerFault{kind, excerpt, false, 0, 0}};
+    };
+    const auto with = [](const char* answer, Case c) {
+        c.answer = answer;
+        return c;
+    };
     const Case cases[] = {
         {"GET_STATUS PLAYING super_nes,Tessaril (Europe),crc32=4ad1ce55\n", S::Playing, "super_nes",
          "Tessaril (Europe)", "4ad1ce55"},
@@ -107,23 +136,27 @@ TEST(LiveAnswers, StatusNamesStateSystemAndContent) {
         {"GET_STATUS PLAYING Snes9x,x,crc32=123456789\n", S::Playing, "Snes9x", "x", ""},
         {"GET_STATUS PLAYING super_nes,game\n", S::Playing, "super_nes", "game"},
         {"GET_STATUS PLAYING super_nes,ga\x07me,crc32=1\n", S::Playing, "super_nes", "game", "1"},
-        {"GET_STATUS CONTENTLESS\n", S::Contentless, "", ""},
-        {"GET_STATUS CONTENTLESS", S::Contentless, "", ""},
-        {"GET_STATUS PLAYING ,game,crc32=1\n", std::nullopt, "", ""},
-        {"GET_STATUS PLAYING super_nes\n", std::nullopt, "", ""},
-        {"GET_STATUS PLAYING \x01\x02,game,crc32=1\n", std::nullopt, "", ""},
-        {"GET_STATUS RUNNING super_nes,game,crc32=1\n", std::nullopt, "", ""},
-        {"GET_STATUS\n", std::nullopt, "", ""},
-        {"1.14.0\n", std::nullopt, "", ""},
-        {"", std::nullopt, "", ""},
+        {"GET_STATUS CONTENTLESS\n", S::Contentless},
+        {"GET_STATUS CONTENTLESS", S::Contentless},
+        with("GET_STATUS PLAYING ,game,crc32=1\n",
+             notUnderstood(F::NoSystem, "GET_STATUS PLAYING ,game,crc32=1?")),
+        with("GET_STATUS PLAYING super_nes\n",
+             notUnderstood(F::NoSystem, "GET_STATUS PLAYING super_nes?")),
+        with("GET_STATUS PLAYING \x01\x02,game,crc32=1\n",
+             notUnderstood(F::NoSystem, "GET_STATUS PLAYING ??,game,crc32=1?")),
+        with("GET_STATUS RUNNING super_nes,game,crc32=1\n",
+             notUnderstood(F::UnknownState, "RUNNING")),
+        with("GET_STATUS\n", notUnderstood(F::UnknownState, "")),
+        with("1.14.0\n", notUnderstood(F::NotAStatus, "1.14.0?")),
+        with("", notUnderstood(F::NotAStatus, "")),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        std::string problem;
-        const std::optional<Status> status = ParseStatusAnswer(c.answer, problem);
+        AnswerFault fault;
+        const std::optional<Status> status = ParseStatusAnswer(c.answer, fault);
         ASSERT_EQ(status.has_value(), c.state.has_value());
         if (!status) {
-            EXPECT_FALSE(problem.empty());
+            EXPECT_EQ(fault, c.fault) << fault.excerpt;
             continue;
         }
         EXPECT_EQ(status->state, *c.state);

@@ -10,6 +10,9 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -20,8 +23,26 @@ using namespace tessaril;
 using namespace tessaril::live;
 using tessaril::testing::FakeRetroArch;
 using Written = Failure::Written;
+using Problem = GameProblem::Kind;
+using Step = GameStep;
+
+namespace tessaril {
+// A problem in a test's output: its kind and the facts it holds.
+void PrintTo(const GameProblem& problem, std::ostream* out) {
+    *out << NameOf(problem.kind) << " at step " << static_cast<int>(problem.step) << " (port "
+         << problem.port << ", address " << problem.address << ", refusal \"" << problem.refusal
+         << "\", answer fault " << static_cast<int>(problem.answer.kind) << " \""
+         << problem.answer.excerpt << "\" " << problem.answer.found << "/" << problem.answer.wanted
+         << ", system \"" << problem.system << "\", runs "
+         << (problem.runs ? "\"" + problem.runs->content + "\" " + problem.runs->crc32
+                          : std::string("no game"))
+         << ", read \"" << problem.read.content << "\" " << problem.read.crc32 << ")";
+}
+}  // namespace tessaril
 
 namespace {
+
+const GameName kTessaril{"Tessaril (Europe)", "4ad1ce55"};
 
 // An answer that comes may be slow on a loaded machine: the timeout only
 // bounds a failure. Where RetroArch is silent on purpose, the session waits
@@ -87,20 +108,28 @@ SaveOutcome SaveWhile(LiveSession& live, const Edits& edits, const SaveQuestions
     return saving.get();
 }
 
-void ExpectFailure(const SaveOutcome& outcome, Written written,
-                   const std::vector<std::string_view>& said,
-                   const std::vector<std::string_view>& unsaid = {}) {
+void ExpectFailure(const SaveOutcome& outcome, Written written, const GameProblem& problem) {
     ASSERT_EQ(outcome.result, SaveOutcome::Result::Failed);
     EXPECT_EQ(outcome.failure.kind, Failure::Kind::Game);
     EXPECT_EQ(outcome.failure.written, written);
-    for (const std::string_view part : said) {
-        EXPECT_NE(outcome.failure.reason.find(part), std::string::npos)
-            << "\"" << part << "\" not in: " << outcome.failure.reason;
+    EXPECT_EQ(outcome.failure.game, problem);
+    EXPECT_EQ(outcome.failure.silent, problem.kind == Problem::StoppedAnswering ||
+                                          problem.kind == Problem::NoLongerAnswers);
+}
+
+// The problem a connect to game fails with; none when it connects.
+std::optional<GameProblem> ConnectProblem(LiveSession& live) {
+    try {
+        live.Connect();
+    } catch (const LiveError& error) {
+        return error.problem();
     }
-    for (const std::string_view part : unsaid) {
-        EXPECT_EQ(outcome.failure.reason.find(part), std::string::npos)
-            << "\"" << part << "\" in: " << outcome.failure.reason;
-    }
+    return std::nullopt;
+}
+
+// A session's failure as its outcome says it.
+std::string Said(const SaveOutcome& outcome) {
+    return NameOf(outcome.failure.game.kind);
 }
 
 class LiveSessionTest : public ::testing::Test {
@@ -213,7 +242,7 @@ TEST_F(LiveSessionTest, ConnectAndSaveRunOnThreadsOfTheirOwnWithoutAnEventLoop) 
         outcome = session.Save(OneEdit(image, 1, Field::Level, 42), Questions(NeverAsked()));
     })) << "an event loop ran inside Save";
     ASSERT_TRUE(outcome);
-    EXPECT_TRUE(outcome->saved()) << outcome->failure.reason;
+    EXPECT_TRUE(outcome->saved()) << Said(*outcome);
     EXPECT_EQ(game.wram()[FieldAt(1, Field::Level)], 42);
     EXPECT_EQ(session.image().records[1].Get(Field::Level), 42);
     EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
@@ -223,49 +252,42 @@ TEST_F(LiveSessionTest, ConnectRefusesWhatIsNotARunningSnesGame) {
     struct Case {
         const char* what;
         std::function<void(FakeRetroArch&)> setUp;
-        LiveError::Kind kind;
-        std::vector<const char*> said;
+        GameProblem problem;  // NoAnswer: on the fake's port
     };
     const Case cases[] = {
         {"network commands off",
          [](FakeRetroArch& g) { g.setSilent(true); },
-         LiveError::Kind::NoAnswer,
-         {"RetroArch does not answer", "Settings > Network > Network Commands"}},
+         {.kind = Problem::NoAnswer, .step = Step::AskingWhatItRuns}},
         {"no content",
          [](FakeRetroArch& g) { g.setState(FakeRetroArch::State::Contentless); },
-         LiveError::Kind::NotAGame,
-         {"RetroArch runs no game"}},
+         {.kind = Problem::NoGame}},
         {"another system",
          [](FakeRetroArch& g) {
              g.setSystem("mega_drive");
              g.setContent("Sonic");
          },
-         LiveError::Kind::NotAGame,
-         {"\"Sonic\" on mega_drive", "not a SNES game"}},
+         {.kind = Problem::NotSnes, .system = "mega_drive", .runs = GameName{"Sonic", "4ad1ce55"}}},
         {"version not understood",
          [](FakeRetroArch& g) {
              g.setAnswerFilter([](const std::string& command, const std::string& answer) {
                  return command == "VERSION" ? std::string("RetroArch\n") : answer;
              });
          },
-         LiveError::Kind::Failed,
-         {"RetroArch", "its version"}},
+         {.kind = Problem::NotUnderstood,
+          .step = Step::AskingItsVersion,
+          .answer = {.kind = AnswerFault::Kind::NotAVersion}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeRetroArch other;
         c.setUp(other);
-        LiveSession live(other.port(),
-                         c.kind == LiveError::Kind::NoAnswer ? kSilenceTimeout : kTimeout);
-        try {
-            live.Connect();
-            ADD_FAILURE() << "connected";
-        } catch (const LiveError& error) {
-            EXPECT_EQ(error.kind(), c.kind);
-            for (const char* part : c.said) {
-                EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
-            }
+        const bool silent = c.problem.kind == Problem::NoAnswer;
+        LiveSession live(other.port(), silent ? kSilenceTimeout : kTimeout);
+        GameProblem expected = c.problem;
+        if (silent) {
+            expected.port = other.port();
         }
+        EXPECT_EQ(ConnectProblem(live), expected);
     }
 }
 
@@ -280,7 +302,7 @@ TEST_F(LiveSessionTest, SaveWritesOnlyTheEditedBytesPausedAndResumes) {
     image.records[1].Set(Field::HP, 321);
     image.names[2][0] = 'Z';
     const SaveOutcome outcome = SaveAll(session, image, "1611392", NeverAsked());
-    ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+    ASSERT_TRUE(outcome.saved()) << Said(outcome);
     EXPECT_EQ(session.image(), [&] {
         StateImage expected = image;
         expected.moneyLow = static_cast<std::int16_t>(0x9680);
@@ -318,8 +340,7 @@ TEST_F(LiveSessionTest, MoneyThatDoesNotFitInThreeBytesIsRefusedUnsent) {
     Edits edits{image, 0x1000000, {}};
     edits.edited.MarkMoney();
     const SaveOutcome outcome = session.Save(edits, {});
-    EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
-    EXPECT_NE(outcome.failure.reason.find("16777216"), std::string::npos) << outcome.failure.reason;
+    ExpectFailure(outcome, Written::Nothing, {.kind = Problem::MoneyTooLarge, .money = 0x1000000});
     EXPECT_EQ(game.commands().size(), commands);
 }
 
@@ -395,14 +416,15 @@ TEST_F(LiveSessionTest, AnotherGameAtTheStartOfASaveIsNotWrittenInto) {
     struct Case {
         const char* what;
         std::function<void(FakeRetroArch&)> change;
-        const char* said;
+        std::optional<GameName> runs;
     };
     const Case cases[] = {
         {"another content", [](FakeRetroArch& g) { g.setContent("Another Game"); },
-         "now runs \"Another Game\""},
-        {"another checksum", [](FakeRetroArch& g) { g.setCrc32("0badf00d"); }, "0badf00d"},
+         GameName{"Another Game", "4ad1ce55"}},
+        {"another checksum", [](FakeRetroArch& g) { g.setCrc32("0badf00d"); },
+         GameName{"Tessaril (Europe)", "0badf00d"}},
         {"no content", [](FakeRetroArch& g) { g.setState(FakeRetroArch::State::Contentless); },
-         "now runs no game"},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,7 +434,10 @@ TEST_F(LiveSessionTest, AnotherGameAtTheStartOfASaveIsNotWrittenInto) {
         c.change(other);
         const std::vector<std::uint8_t> before = other.wram();
         ExpectFailure(live.Save(OneEdit(image, 0, Field::Level, 50), {}), Written::Nothing,
-                      {c.said, "Tessaril (Europe)", "Nothing was written", "Connect again"});
+                      {.kind = Problem::OtherGame,
+                       .step = Step::AskingWhatItRuns,
+                       .runs = c.runs,
+                       .read = kTessaril});
         EXPECT_EQ(other.wram(), before);
         EXPECT_TRUE(WritesTo(other).empty());
         EXPECT_EQ(Toggles(other.commands()), 0u);
@@ -528,8 +553,9 @@ TEST_F(LiveSessionTest, HardcoreRefusalIsAFailureAndTheGameResumes) {
     game.setHardcore(true);
     image.records[0].Set(Field::Luck,
                          static_cast<std::int32_t>(before[FieldAt(0, Field::Luck)] ^ 1));
-    ExpectFailure(SaveAll(session, image, "0", NeverAsked()), Written::Unknown,
-                  {"RetroArch refused to write", "hardcore"}, {"not known"});
+    ExpectFailure(
+        SaveAll(session, image, "0", NeverAsked()), Written::Unknown,
+        {.kind = Problem::WriteRefused, .step = Step::Writing, .refusal = "hardcore mode active"});
     EXPECT_EQ(game.wram(), before);
     EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
 
@@ -553,7 +579,8 @@ TEST_F(LiveSessionTest, WritesTheGameDoesNotKeepFailTheSave) {
     });
     image.records[0].Set(Field::Int, held == 9 ? 8 : 9);
     ExpectFailure(SaveAll(session, image, "0", NeverAsked()), Written::Unknown,
-                  {"did not keep", "0x1EDF9"});
+                  {.kind = Problem::NotKept, .step = Step::ReadingBack, .address = intelligence});
+    EXPECT_EQ(intelligence, 0x1EDF9u);
     EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
 }
 
@@ -573,37 +600,50 @@ TEST_F(LiveSessionTest, AGameThatDoesNotResumeIsAFailureWithEverythingWritten) {
         return reply;
     });
     ExpectFailure(live.Save(OneEdit(image, 1, Field::Vit, 31), Questions(NeverAsked())),
-                  Written::Everything,
-                  {"did not resume", "Your edits are in the game", "Resume the game in RetroArch"});
+                  Written::Everything, {.kind = Problem::NotResumed, .step = Step::Resuming});
     EXPECT_EQ(game.wram()[FieldAt(1, Field::Vit)], 31);
     EXPECT_EQ(live.image().records[1].Get(Field::Vit), 31);
 }
 
 TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
+    using F = AnswerFault::Kind;
+    const auto notUnderstood = [](AnswerFault fault) {
+        return GameProblem{.kind = Problem::NotUnderstood,
+                           .step = Step::ReadingTheParty,
+                           .answer = std::move(fault)};
+    };
+    const GameProblem stopped{.kind = Problem::StoppedAnswering, .step = Step::ReadingTheParty};
     struct Case {
         const char* what;
         std::function<std::string(const std::string&)> answer;  // to the first read
         bool silent;  // nothing that answers the read comes
-        LiveError::Kind kind;
-        const char* said;
+        GameProblem problem;
     };
     const Case cases[] = {
         {"wrong echo", [](const std::string&) { return std::string("READ_CORE_MEMORY 2c00 00\n"); },
-         false, LiveError::Kind::Failed, "answered"},
+         false, notUnderstood({.kind = F::NotARead, .excerpt = "READ_CORE_MEMORY 2c00 00?"})},
         {"too few bytes", [](const std::string& a) { return a.substr(0, a.size() - 4) + "\n"; },
-         false, LiveError::Kind::Failed, "35 bytes instead of 36"},
+         false, notUnderstood({.kind = F::ByteCount, .found = 35, .wanted = 36})},
         {"too many bytes", [](const std::string& a) { return a.substr(0, a.size() - 1) + " 00\n"; },
-         false, LiveError::Kind::Failed, "37 bytes instead of 36"},
+         false, notUnderstood({.kind = F::ByteCount, .found = 37, .wanted = 36})},
         {"not hex", [](const std::string& a) { return a.substr(0, a.size() - 3) + "ZZ\n"; }, false,
-         LiveError::Kind::Failed, "\"ZZ\""},
-        {"refused", [](const std::string&) { return std::string("READ_CORE_RAM 2c00 -1\n"); },
-         false, LiveError::Kind::Refused, "refused to read"},
-        {"silence", [](const std::string&) { return std::string(); }, true, LiveError::Kind::Failed,
-         "stopped answering"},
+         notUnderstood({.kind = F::NotAHexByte, .excerpt = "ZZ"})},
+        {"refused",
+         [](const std::string&) { return std::string("READ_CORE_RAM 2c00 -1\n"); },
+         false,
+         {.kind = Problem::ReadRefused, .step = Step::ReadingTheParty, .address = 0x2C00}},
+        {"refused, saying why",
+         [](const std::string&) { return std::string("READ_CORE_RAM 2c00 -1 no memory map\n"); },
+         false,
+         {.kind = Problem::ReadRefused,
+          .step = Step::ReadingTheParty,
+          .refusal = "no memory map",
+          .address = 0x2C00}},
+        {"silence", [](const std::string&) { return std::string(); }, true, stopped},
         // An answer for another address is a late one, not this read's.
         {"only another address's answer",
          [](const std::string&) { return std::string("READ_CORE_RAM 2c01 00 00\n"); }, true,
-         LiveError::Kind::Failed, "stopped answering"},
+         stopped},
         {"huge",
          [](const std::string&) {
              std::string answer = "READ_CORE_RAM 2c00";
@@ -612,7 +652,7 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
              }
              return answer;
          },
-         false, LiveError::Kind::Failed, "sent 60018 bytes, more than any answer"},
+         false, notUnderstood({.kind = F::TooLarge, .found = 60018})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,16 +661,7 @@ TEST_F(LiveSessionTest, MalformedAnswersFailClearlyAtTheStepTheyCameIn) {
             return command.starts_with("READ_CORE_RAM 2C00") ? c.answer(answer) : answer;
         });
         LiveSession live(other.port(), c.silent ? kLateSilenceTimeout : kTimeout);
-        try {
-            live.Connect();
-            ADD_FAILURE() << "connected";
-        } catch (const LiveError& error) {
-            EXPECT_EQ(error.kind(), c.kind);
-            const std::string message = error.what();
-            EXPECT_NE(message.find("RetroArch"), std::string::npos) << message;
-            EXPECT_NE(message.find("reading the party"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.said), std::string::npos) << message;
-        }
+        EXPECT_EQ(ConnectProblem(live), c.problem);
     }
 }
 
@@ -666,7 +697,7 @@ TEST_F(LiveSessionTest, StaleAnswersInBulkAreSkipped) {
 
     const SaveOutcome outcome =
         session.Save(OneEdit(image, 2, Field::MPMax, 345), Questions(NeverAsked()));
-    EXPECT_TRUE(outcome.saved()) << outcome.failure.reason;
+    EXPECT_TRUE(outcome.saved()) << Said(outcome);
     std::vector<std::uint32_t> expected;
     const std::uint32_t mp = FieldAt(2, Field::MPMax);
     for (const std::uint32_t byte : {mp, mp + 1}) {
@@ -699,8 +730,7 @@ TEST_F(LiveSessionTest, SilenceAtTheStartOfASaveSaysRetroArchStoppedAndNothingWa
     const SaveOutcome outcome = live.Save(OneEdit(image, 0, Field::Str, 3), {});
     ExpectFailure(
         outcome, Written::Nothing,
-        {"RetroArch stopped answering", "Nothing was written", "still running, with the game"},
-        {"does not answer on port", "Network Commands", "connect again"});
+        {.kind = Problem::NoLongerAnswers, .step = Step::AskingWhatItRuns, .port = game.port()});
     EXPECT_TRUE(outcome.failure.silent) << "the window says the game no longer answers";
     EXPECT_EQ(game.commands().size(), connectCommands + 1);
 }
@@ -714,13 +744,14 @@ TEST_F(LiveSessionTest, AResumeLostWhileRetroArchWasSilentIsSentByTheNextSave) {
     game.holdNext(IsRead);  // the first read after the pause
     const SaveOutcome lost =
         SaveWhile(live, OneEdit(image, 0, Field::Str, 3), {}, game, [&] { game.setSilent(true); });
-    ExpectFailure(lost, Written::Nothing, {"stopped answering"});
+    ExpectFailure(lost, Written::Nothing,
+                  {.kind = Problem::StoppedAnswering, .step = Step::ReadingBeforeWriting});
     EXPECT_TRUE(lost.failure.silent);
     EXPECT_EQ(game.state(), FakeRetroArch::State::Paused) << "the resume was lost";
 
     game.setSilent(false);
     const SaveOutcome next = live.Save(OneEdit(image, 0, Field::Str, 3), {});
-    ASSERT_TRUE(next.saved()) << next.failure.reason;
+    ASSERT_TRUE(next.saved()) << Said(next);
     EXPECT_EQ(game.state(), FakeRetroArch::State::Playing);
     EXPECT_EQ(game.wram()[FieldAt(0, Field::Str)], 3);
 
@@ -735,15 +766,16 @@ TEST_F(LiveSessionTest, AResumeLostWhileRetroArchWasSilentIsSentByTheNextSave) {
 // out (the pause may have taken effect unanswered).
 TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
     struct Case {
-        const char* step;
+        const char* what;
+        Step step;
         std::function<bool(const std::string&)> unanswered;  // from the pause on
     };
     const Case cases[] = {
-        {"reading the game's memory before writing", IsRead},
-        {"pausing the game", [](const std::string& c) { return c == "GET_STATUS"; }},
+        {"the reads", Step::ReadingBeforeWriting, IsRead},
+        {"the pause", Step::Pausing, [](const std::string& c) { return c == "GET_STATUS"; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.what);
         FakeRetroArch other;
         LiveSession live(other.port(), kLateSilenceTimeout);
         StateImage image = live.Connect();
@@ -755,7 +787,7 @@ TEST_F(LiveSessionTest, RetroArchGoingSilentMidSaveCostsOneTimeoutAndIsNamed) {
         });
         const std::size_t connectCommands = other.commands().size();
         ExpectFailure(SaveAll(live, image, "0", NeverAsked()), Written::Nothing,
-                      {std::string("stopped answering while ") + c.step, "Nothing was written"});
+                      {.kind = Problem::StoppedAnswering, .step = c.step});
         EXPECT_TRUE(WritesTo(other).empty());
         // The resume goes out without a wait; the fake takes it on its own thread.
         ASSERT_TRUE(other.waitForCommands([&](const auto& commands) {
@@ -819,8 +851,7 @@ TEST_F(LiveSessionTest, AfterAnUnknownOutcomeTheNextSaveStillWritesAndAsksOnlyAb
                               [&] { other.setSilent(true); });
         }
         ExpectFailure(first, Written::Unknown,
-                      {"stopped answering while reading the written bytes back",
-                       "sent to RetroArch, but whether the game kept them is not known"});
+                      {.kind = Problem::StoppedAnswering, .step = Step::ReadingBack});
         EXPECT_EQ(other.wram()[level], c.writeReachesTheGame ? 77 : 10);
         // The save's resume has come before the game is used again.
         ASSERT_TRUE(other.waitForCommands([&](const auto& commands) {
@@ -837,7 +868,7 @@ TEST_F(LiveSessionTest, AfterAnUnknownOutcomeTheNextSaveStillWritesAndAsksOnlyAb
         std::vector<std::uint32_t> asked;
         const SaveOutcome next = live.Save(OneEdit(image, 0, Field::Level, c.typedNext),
                                            Questions(Answer(true, &asked)));
-        EXPECT_TRUE(next.saved()) << next.failure.reason;
+        EXPECT_TRUE(next.saved()) << Said(next);
         EXPECT_EQ(asked,
                   c.asked ? std::vector<std::uint32_t>{level} : std::vector<std::uint32_t>{});
         EXPECT_EQ(other.wram()[level], c.typedNext);
@@ -858,14 +889,14 @@ TEST_F(LiveSessionTest, AGameSwitchedDuringASaveStopsIt) {
         When when;
         Written written;
         std::size_t writes;
-        const char* said;
+        Step step;  // whose status found the other game
     };
     const Case cases[] = {
-        {"at the pause", When::AtThePause, Written::Nothing, 0, "Nothing was written"},
+        {"at the pause", When::AtThePause, Written::Nothing, 0, Step::Pausing},
         {"during the question", When::DuringTheQuestion, Written::Nothing, 0,
-         "Nothing was written"},
+         Step::CheckingBeforeWriting},
         {"before the read-back", When::BeforeTheReadBack, Written::Unknown, 1,
-         "whether the game kept them is not known"},
+         Step::CheckingAfterWriting},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -897,7 +928,10 @@ TEST_F(LiveSessionTest, AGameSwitchedDuringASaveStopsIt) {
                 break;
         }
         ExpectFailure(outcome, c.written,
-                      {"now runs \"Another Game\"", "\"Tessaril (Europe)\"", c.said});
+                      {.kind = Problem::OtherGame,
+                       .step = c.step,
+                       .runs = GameName{"Another Game", "4ad1ce55"},
+                       .read = kTessaril});
         EXPECT_EQ(WritesTo(other).size(), c.writes);
         EXPECT_EQ(other.state(), FakeRetroArch::State::Playing);
 

@@ -143,7 +143,8 @@ Bytes RawCommands::Read(std::uint32_t address, std::uint32_t end) {
         }
         const live::ReadAnswer read = live::ParseReadAnswer(*answer, address, count);
         if (read.outcome != live::ReadAnswer::Outcome::Bytes) {
-            ADD_FAILURE() << read.problem;
+            ADD_FAILURE() << "the answer to a read at " << address
+                          << " is not its bytes: " << *answer;
             return {};
         }
         bytes.insert(bytes.end(), read.bytes.begin(), read.bytes.end());

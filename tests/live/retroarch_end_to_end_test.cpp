@@ -112,7 +112,7 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
         return false;
     };
     const SaveOutcome outcome = OnItsOwnThread([&] { return session.Save(edits, questions); });
-    ASSERT_TRUE(outcome.saved()) << outcome.failure.reason;
+    ASSERT_TRUE(outcome.saved()) << NameOf(outcome.failure.game.kind);
     const StateImage saved = session.image();
 
     // The bytes expected to change, by address, with their new values.
@@ -163,7 +163,7 @@ TEST_F(RetroArchEndToEnd, SavedEditsChangeExactlyTheirBytesInTheRunningGame) {
     Edits again{saved, 4321, {}};
     again.edited.MarkField(2, Field::Level);
     const SaveOutcome second = OnItsOwnThread([&] { return session.Save(again, questions); });
-    ASSERT_TRUE(second.saved()) << second.failure.reason;
+    ASSERT_TRUE(second.saved()) << NameOf(second.failure.game.kind);
     EXPECT_EQ(asked, std::vector<std::uint32_t>{level});
     EXPECT_EQ(raw.Read(level, level + 1), Bytes{42});
     EXPECT_EQ(session.image().records[2].Get(Field::Level), 42);

@@ -12,12 +12,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "editor_fixture.h"
 #include "fake_retroarch.h"
 #include "live/live_protocol.h"
 #include "state_builder.h"
 #include "ui/announcer.h"
+#include "ui/messages.h"
 
 using namespace tessaril;
 using tessaril::testing::FakeRetroArch;
@@ -67,6 +69,8 @@ private slots:
     void undoWhileASaveRunsLeavesThePartyUnsaved();
     void connectingAsksBeforeGivingUpUnsavedEditsOfAFile();
     void connectingIsSaidAndAGameThatStoppedAnsweringIsShown();
+    void gameProblemsAreWordedWithWhatReachedTheGame();
+    void everyGameProblemHasItsWords();
 
 private:
     // The whole line, as a screen reader has it.
@@ -546,6 +550,157 @@ void LiveEditorTest::aFieldTypedBackIsWrittenAfterAQuestion() {
              qPrintable(f_->prompts.questions[0]));
     QCOMPARE(game_->wram()[FieldAddress(1, Field::Level)], 10);
     QVERIFY(f_->prompts.errors.isEmpty());
+}
+
+// The core tells a game problem as facts; the window words it, for a
+// connect or with what a save wrote. A value of RetroArch's that holds "%2"
+// stays as it is.
+void LiveEditorTest::gameProblemsAreWordedWithWhatReachedTheGame() {
+    using K = GameProblem::Kind;
+    using W = Failure::Written;
+    const QString connect = QStringLiteral("The party could not be read from RetroArch.\n\n");
+    const QString nothing = QStringLiteral("Your edits could not be written into the game.\n\n");
+    const QString unknown = QStringLiteral(
+        "Your edits were sent to the game, but whether it kept them is not known. They stay "
+        "unsaved here: save again to be sure.\n\n");
+    const QString everything =
+        QStringLiteral("Your edits are written into the game, but then something went wrong.\n\n");
+    const GameName tessaril{"Tessaril (Europe)", "4ad1ce55"};
+    struct Case {
+        GameProblem problem;
+        std::optional<W> written;  // none: a connect
+        QString said;
+    };
+    const Case cases[] = {
+        {{.kind = K::NoSocket, .reason = "Address in use"},
+         std::nullopt,
+         connect + "The editor could not open a network socket to talk to RetroArch: Address in "
+                   "use."},
+        {{.kind = K::NoAnswer, .port = 55355},
+         std::nullopt,
+         connect + "RetroArch does not answer on port 55355 of this computer. Start RetroArch "
+                   "with the game and turn on its network commands: Settings > Network > Network "
+                   "Commands, with the Network Command Port set to 55355. Then connect again."},
+        {{.kind = K::NoGame},
+         std::nullopt,
+         connect + "RetroArch runs no game. Load Tessaril in RetroArch, then connect again."},
+        {{.kind = K::NotSnes, .system = "mega_drive", .runs = GameName{"Sonic %2", "1"}},
+         std::nullopt,
+         connect + "RetroArch runs \"Sonic %2\" on mega_drive, not a SNES game. Load Tessaril "
+                   "with a SNES core (bsnes or Snes9x), then connect again."},
+        {{.kind = K::NotUnderstood,
+          .step = GameStep::ReadingTheParty,
+          .answer = {.kind = AnswerFault::Kind::ByteCount, .found = 35, .wanted = 36}},
+         std::nullopt,
+         connect + "RetroArch gave an answer the editor does not understand while reading the "
+                   "party from the game's memory: the answer holds 35 bytes instead of 36."},
+        {{.kind = K::NotUnderstood,
+          .step = GameStep::AskingWhatItRuns,
+          .answer = {.kind = AnswerFault::Kind::NotAStatus,
+                     .excerpt = "READ_CORE_RAM",
+                     .cut = true}},
+         std::nullopt,
+         connect + "RetroArch gave an answer the editor does not understand while telling what "
+                   "it runs: it answered \"READ_CORE_RAM...\" to GET_STATUS."},
+        {{.kind = K::NotUnderstood,
+          .step = GameStep::ReadingBeforeWriting,
+          .answer = {.kind = AnswerFault::Kind::OtherAddress, .found = 0x2C01, .wanted = 0x2C00}},
+         W::Nothing,
+         nothing + "RetroArch gave an answer the editor does not understand while reading the "
+                   "game's memory before writing: the answer is for address 0x2C01 instead of "
+                   "0x2C00. Nothing was written into the game."},
+        {{.kind = K::ReadRefused,
+          .step = GameStep::ReadingTheParty,
+          .refusal = "no memory map",
+          .address = 0x2C00},
+         std::nullopt,
+         connect + "RetroArch refused to read the game's memory at 0x2C00 (no memory map) while "
+                   "reading the party from the game's memory. Only a core that shows RetroArch "
+                   "the game's memory can be edited: the Snes9x cores and bsnes-mercury do; the "
+                   "bsnes core (version 115) does not, so load the game with one of those."},
+        {{.kind = K::NoLongerAnswers, .port = 55355},
+         W::Nothing,
+         nothing + "RetroArch stopped answering on port 55355: it did not answer when asked what "
+                   "it runs. Nothing was written into the game. Is RetroArch still running, with "
+                   "the game?"},
+        {{.kind = K::StoppedAnswering, .step = GameStep::ReadingBack},
+         W::Unknown,
+         unknown + "RetroArch stopped answering while reading the written bytes back. Your edits "
+                   "were sent to RetroArch, but whether the game kept them is not known. Is "
+                   "RetroArch still running, with the game?"},
+        {{.kind = K::Unreachable, .step = GameStep::Writing, .reason = "Network unreachable"},
+         W::Unknown,
+         unknown + "RetroArch could not be reached while writing into the game's memory: Network "
+                   "unreachable. Your edits were sent to RetroArch, but whether the game kept "
+                   "them is not known."},
+        {{.kind = K::OtherGame, .step = GameStep::CheckingAfterWriting, .read = tessaril},
+         W::Unknown,
+         unknown + "RetroArch now runs no game, not the game the editor read, \"Tessaril "
+                   "(Europe)\" (checksum 4ad1ce55). Your edits were sent to RetroArch, but "
+                   "whether the game kept them is not known. Connect again to edit the game it "
+                   "runs."},
+        {{.kind = K::OtherGame,
+          .runs = GameName{"Tessaril (Europe)", "0badf00d"},
+          .read = {"Tessaril (Europe)", ""}},
+         W::Nothing,
+         nothing + "RetroArch now runs \"Tessaril (Europe)\" (checksum 0badf00d), not the game "
+                   "the editor read, \"Tessaril (Europe)\". Nothing was written into the game. "
+                   "Connect again to edit the game it runs."},
+        {{.kind = K::WriteRefused, .step = GameStep::Writing, .refusal = "hardcore mode active"},
+         W::Unknown,
+         unknown + "RetroArch refused to write into the game's memory (hardcore mode active). It "
+                   "does so in hardcore achievement mode: turn hardcore mode off in RetroArch "
+                   "(Settings > Achievements), then save again."},
+        {{.kind = K::WriteRefused, .step = GameStep::Writing},
+         W::Unknown,
+         unknown + "RetroArch refused to write into the game's memory. It does so in hardcore "
+                   "achievement mode: turn hardcore mode off in RetroArch (Settings > "
+                   "Achievements), then save again."},
+        {{.kind = K::NotKept, .step = GameStep::ReadingBack, .address = 0x1EDF9},
+         W::Unknown,
+         unknown + "RetroArch did not keep the bytes written into the game's memory (the byte at "
+                   "0x1EDF9 reads back different). RetroArch refuses memory writes in hardcore "
+                   "achievement mode: turn it off (Settings > Achievements), then save again."},
+        {{.kind = K::NotPaused, .step = GameStep::Pausing},
+         W::Nothing,
+         nothing + "RetroArch did not pause the game when asked. Nothing was written into the "
+                   "game. Save again."},
+        {{.kind = K::NotResumed, .step = GameStep::Resuming},
+         W::Everything,
+         everything + "RetroArch did not resume the game when asked. Your edits are in the game: "
+                      "they read back as written. Resume the game in RetroArch."},
+        {{.kind = K::KeptChanging},
+         W::Nothing,
+         nothing + "The game kept changing while the editor waited to write into it. Nothing was "
+                   "written into the game. Save again."},
+        {{.kind = K::MoneyTooLarge, .money = 16777216},
+         W::Nothing,
+         nothing + "The money 16777216 does not fit in the game's three bytes (at most "
+                   "16777215). Nothing was written into the game."},
+    };
+    for (const Case& c : cases) {
+        if (!c.written) {
+            QCOMPARE(ui::ConnectFailureMessage(c.problem), c.said);
+            continue;
+        }
+        Failure failure;
+        failure.kind = Failure::Kind::Game;
+        failure.written = *c.written;
+        failure.game = c.problem;
+        QCOMPARE(ui::SaveFailureMessage({}, failure), c.said);
+    }
+}
+
+// A kind added to the core without words in the window would show its
+// name in the code.
+void LiveEditorTest::everyGameProblemHasItsWords() {
+    for (int kind = 0; kind <= static_cast<int>(GameProblem::Kind::MoneyTooLarge); ++kind) {
+        GameProblem problem;
+        problem.kind = static_cast<GameProblem::Kind>(kind);
+        const QString name = QString::fromLatin1(NameOf(problem.kind));
+        const QString said = ui::ConnectFailureMessage(problem);
+        QVERIFY2(!said.contains(name), qPrintable(said));
+    }
 }
 
 QTEST_MAIN(LiveEditorTest)
