@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "container_fixture.h"
 #include "open_state_fixture.h"
 #include "state/containers/recognise.h"
 #include "state/edit_document.h"
@@ -99,8 +100,7 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
         kEnd - 1, kEnd, 275301,     std::size_t{1} << 20,
     };
     for (const std::size_t size : sizes) {
-        const std::string finding =
-            "a ZSNES state of another layout (size " + containers::GroupedNumber(size) + " bytes)";
+        const Finding finding{.kind = FindingKind::ZsnesOtherLayout, .value = size};
         TempDir dir;
         const fs::path path = dir / "odd.zst";
         const Bytes odd = StateBuilder(21, size).bytes();
@@ -111,7 +111,7 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
             ADD_FAILURE() << "size " << size << " loaded";
         } catch (const UnsupportedStateError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(error.reason(), finding);
+            EXPECT_EQ(error.finding(), finding);
         }
         EXPECT_EQ(ReadFile(path), odd) << "size " << size;
 
@@ -124,7 +124,7 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << "size " << size;
         EXPECT_EQ(outcome.failure.kind, Failure::Kind::NotEditable) << "size " << size;
         EXPECT_EQ(outcome.failure.path, path) << "size " << size;
-        EXPECT_EQ(outcome.failure.reason, finding);
+        EXPECT_EQ(outcome.failure.finding, finding);
         EXPECT_EQ(asked.changed, 0) << "size " << size;
         EXPECT_EQ(ReadFile(path), odd) << "size " << size;
         EXPECT_EQ(Contents(dir.path()).size(), 1u) << "size " << size;
