@@ -131,6 +131,32 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
     }
 }
 
+// A ZSNES state whose place another kind of state took is refused at the
+// save, and at Save As from it, as no longer a ZSNES state: its regions lie
+// elsewhere there. Nothing is written, not even a copy.
+TEST(OpenStateZsnesTest, AZsnesStateReplacedByAnotherKindOfStateIsRefusedAtTheSave) {
+    TempDir dir;
+    const fs::path path = dir / "party.zst";
+    WriteFile(path, StateBuilder(23).bytes());
+    BackedUpFiles backedUp;
+    auto state = OpenFile::Load(path, backedUp);
+    const Bytes snapshot = fixture::Snapshot(fixture::Wram(24));
+    WriteFile(path, snapshot);
+    const Finding noLonger{.kind = FindingKind::NoLongerZsnes};
+    fixture::Asked asked;
+    const SaveOutcome saved =
+        state->Save(fixture::Unchanged(*state), fixture::Answers(asked, true, true));
+    EXPECT_EQ(saved.failure.kind, Failure::Kind::NotEditable);
+    EXPECT_EQ(saved.failure.path, path);
+    EXPECT_EQ(saved.failure.finding, noLonger);
+    const SaveOutcome savedAs = state->SaveAs(dir / "copy.zst", fixture::Unchanged(*state),
+                                              fixture::Answers(asked, true, true));
+    EXPECT_EQ(savedAs.failure.kind, Failure::Kind::NotEditable);
+    EXPECT_EQ(savedAs.failure.finding, noLonger);
+    EXPECT_EQ(ReadFile(path), snapshot);
+    EXPECT_EQ(Contents(dir.path()).size(), 1u);
+}
+
 // --- Fixed places of the fields ---------------------------------------------
 
 TEST(OpenStateZsnesTest, FieldsLieAtTheGamesFileOffsets) {
