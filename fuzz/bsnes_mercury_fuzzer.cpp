@@ -20,6 +20,7 @@
 
 using namespace tessaril::containers;
 using tessaril::fuzz::Check;
+using tessaril::fuzz::OwnFinding;
 
 namespace {
 
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               core.profile == "Accuracy");
         Check(std::string_view(reinterpret_cast<const char*>(state.data()), 4) == "BST1");
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "bsnes-mercury-"));
     }
     ASAN_UNPOISON_MEMORY_REGION(buffer.data() + length, kLongest - length);
     std::fill_n(buffer.begin(), written, 0);

@@ -13,6 +13,7 @@
 
 using namespace tessaril::containers;
 using tessaril::fuzz::Check;
+using tessaril::fuzz::OwnFinding;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SpanSource source({data, size});
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         partyMem = FindRastateCore(source, Reach::Party);
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "rastate-"));
     }
     try {
         const Span mem = FindRastateCore({data, size});
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(mem.offset >= 16 && mem.offset <= size && mem.size <= size - mem.offset);
         Check(std::memcmp(data + mem.offset - 8, "MEM ", 4) == 0);
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "rastate-"));
     }
     return 0;
 }

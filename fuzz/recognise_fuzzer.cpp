@@ -19,7 +19,7 @@ using tessaril::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     const Detection whole = Recognise(bytes, size);
-    Check((whole.kind == Kind::Refused) == !whole.refusal.empty());
+    Check((whole.kind == Kind::Refused) == whole.refusal.has_value());
     Check(whole.kind <= Kind::BsnesMercury);
     SpanSource source(bytes);
     Check(Recognise(source) == whole);
@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(header.kind != Kind::Zsnes || ZsnesSizeFits(header.variant, size));
 
     // Only "every byte is zero / 0xFF" needs more than the first bytes.
-    const bool allTheSame = whole.refusal.find("bytes is ") != std::string::npos;
+    const bool allTheSame =
+        whole.refusal && whole.refusal->kind == tessaril::FindingKind::AllBytesSame;
     if (size > kHeadSize && !allTheSame) {
         Check(Recognise(bytes.first(kHeadSize), size) == whole);
     }

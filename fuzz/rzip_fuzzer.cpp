@@ -16,13 +16,14 @@
 
 using namespace tessaril::containers;
 using tessaril::fuzz::Check;
+using tessaril::fuzz::OwnFinding;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     RzipContent content;
     try {
         content = UnpackRzip({data, size});
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "rzip-"));
         return 0;
     }
     Check(content.bytes.size() <= kMaxStateBytes);

@@ -15,6 +15,7 @@
 #include "state/state_image.h"
 
 using tessaril::fuzz::Check;
+using tessaril::fuzz::OwnFinding;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tessaril::containers;
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         partyWram = FindSnapshotWram(source, Reach::Party);
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "snes9x-"));
     }
     try {
         const std::size_t wram = FindSnapshotWram({data, size});
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view header(reinterpret_cast<const char*>(data) + wram - 11, 11);
         Check(header == "RAM:131072:" || header.substr(0, 6) == "RAM:--");
     } catch (const Refused& refused) {
-        Check(*refused.what() != '\0');
+        Check(OwnFinding(refused.finding(), "snes9x-"));
     }
     return 0;
 }

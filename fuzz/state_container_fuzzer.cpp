@@ -31,18 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A load: refused from the first bytes and the size, else opened whole.
     const Detection first = Recognise(bytes.first(std::min(size, kZsnesHeaderSize)), size);
     std::optional<Unwrapped> state;
-    std::string finding = first.refusal;
+    std::optional<tessaril::Finding> finding = first.refusal;
     if (first.kind != Kind::Refused) {
         try {
             state = Unwrap(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         } catch (const Refused& refused) {
-            finding = refused.what();
+            finding = refused.finding();
         }
     }
-    Check(state.has_value() == finding.empty());
+    Check(state.has_value() != finding.has_value());
 
     std::optional<PartyRead> party;
-    std::string partyFinding;
+    std::optional<tessaril::Finding> partyFinding;
     PositionalSource file(
         [bytes](std::uint64_t offset, std::span<std::uint8_t> out) {
             SpanSource held(bytes);
@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         party = ReadParty(file);
     } catch (const Refused& refused) {
-        partyFinding = refused.what();
-        Check(!partyFinding.empty());
+        partyFinding = refused.finding();
     }
     if (state) {
         Check(party && party->kind == state->kind &&

@@ -51,7 +51,7 @@ function withBytes(bytes, use) {
 
 const core = {
   fields: () => answer(page.core._tessaril_fields()),
-  tooLarge: (size) => page.core.UTF8ToString(page.core._tessaril_too_large(size)),
+  tooLarge: (size) => answer(page.core._tessaril_too_large(size)),
   open: (bytes) => withBytes(bytes, (p, n) => answer(page.core._tessaril_open(p, n))),
   take: (take) => answer(page.core._tessaril_take(take ? 1 : 0)),
   show: (slot) => answer(page.core._tessaril_show(slot)),
@@ -252,9 +252,10 @@ function changeBack(back) {
 }
 
 async function openFile(file) {
-  const tooLarge = core.tooLarge(file.size);
-  if (tooLarge) {
-    status(words.refused(file.name, tooLarge));
+  // Refused unread: a real state is a few MiB at most.
+  const sized = core.tooLarge(file.size);
+  if (!sized.ok) {
+    status(words.refused(file.name, sized.finding));
     return;
   }
   let bytes;
@@ -268,7 +269,7 @@ async function openFile(file) {
   if (!result.ok) {
     const text =
       result.failure === 'refused'
-        ? words.refused(file.name, result.reason)
+        ? words.refused(file.name, result.finding)
         : words.unreadable(file.name, result.failure === 'memory' ? words.outOfMemory : result.reason);
     status(text);
     return;

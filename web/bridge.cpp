@@ -18,6 +18,7 @@
 #include "state/edit_document.h"
 #include "state/field_rules.h"
 #include "state/state_image.h"
+#include "web/finding_json.h"
 #include "web/json_text.h"
 
 namespace {
@@ -82,13 +83,22 @@ const char* Failed(std::string_view kind, std::string_view reason) {
     return Answer(json.Done());
 }
 
+// A file that is no state the editor can edit: what was found, as facts.
+const char* RefusedAnswer(const tessaril::Finding& finding) {
+    Json json;
+    json.Field("ok", false);
+    json.Field("failure", "refused");
+    tessaril::web::AddFinding(json, finding);
+    return Answer(json.Done());
+}
+
 // Runs work, turning what the core throws into a failure the page words.
 template <typename Work>
 const char* Guarded(Work work) {
     try {
         return work();
     } catch (const tessaril::containers::Refused& refused) {
-        return Failed("refused", refused.what());
+        return RefusedAnswer(refused.finding());
     } catch (const std::bad_alloc&) {
         return Failed("memory", "");
     } catch (const std::exception& error) {
@@ -128,13 +138,15 @@ const char* tessaril_fields() {
     return Answer(json.Done());
 }
 
-// The finding for a file of size bytes that is refused unread, or "" when
-// its size is one the editor reads.
+// Whether a file of size bytes is one the editor reads, or is refused
+// unread, with the finding.
 const char* tessaril_too_large(double size) {
     if (size <= static_cast<double>(tessaril::containers::kMaxStateBytes)) {
-        return Answer("");
+        Json json;
+        json.Field("ok", true);
+        return Answer(json.Done());
     }
-    return Answer(tessaril::containers::TooLargeFinding(static_cast<std::uint64_t>(size)));
+    return RefusedAnswer(tessaril::containers::TooLargeFinding(static_cast<std::uint64_t>(size)));
 }
 
 // Reads a state's bytes (the page's buffer, size bytes) and says what it is,
@@ -144,7 +156,7 @@ const char* tessaril_open(const std::uint8_t* bytes, std::size_t size) {
     page().pending.reset();
     return Guarded([&] {
         if (size > tessaril::containers::kMaxStateBytes) {
-            return Failed("refused", tessaril::containers::TooLargeFinding(size));
+            return RefusedAnswer(tessaril::containers::TooLargeFinding(size));
         }
         page().pending =
             tessaril::containers::Unwrap(std::vector<std::uint8_t>(bytes, bytes + size));

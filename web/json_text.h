@@ -95,6 +95,10 @@ public:
         Separate();
         Quoted(value);
     }
+    void Item(std::int64_t value) {
+        Separate();
+        text_ += std::to_string(value);
+    }
     std::string Done() {
         text_.push_back('}');
         return std::move(text_);

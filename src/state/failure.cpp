@@ -8,9 +8,13 @@ Failure FailureOf(const StateFileError& error) {
         failure.paths = taken->blocked();
         return failure;
     }
-    const bool notEditable = dynamic_cast<const UnsupportedStateError*>(&error) != nullptr;
-    return {notEditable ? Failure::Kind::NotEditable : Failure::Kind::File, error.action(),
-            error.path(), error.reason(), Failure::Written::Nothing};
+    if (const auto* unsupported = dynamic_cast<const UnsupportedStateError*>(&error)) {
+        Failure failure{Failure::Kind::NotEditable, error.action(), error.path(), {}, {}};
+        failure.finding = unsupported->finding();
+        return failure;
+    }
+    return {Failure::Kind::File, error.action(), error.path(), error.reason(),
+            Failure::Written::Nothing};
 }
 
 }  // namespace tessaril

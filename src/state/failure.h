@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/file_access.h"
+#include "state/finding.h"
 #include "state/game_problem.h"
 
 namespace tessaril {
@@ -42,8 +43,7 @@ struct Failure {
     // File and NotEditable: the path that failed (the state, its backup, the new
     // file beside it, or the folder that takes no new file).
     std::filesystem::path path;
-    // File: the system's text (UTF-8); NotEditable: the finding ("it is a bsnes
-    // or higan state").
+    // File: the system's text (UTF-8).
     std::string reason;
     Written written = Written::Nothing;
     // Game: RetroArch stopped answering (the party shown is what it last said).
@@ -54,15 +54,22 @@ struct Failure {
     std::uint64_t number = 0;
     // Game: what went wrong, with its facts; the window words it.
     GameProblem game = {};
+    // NotEditable: what was found in the file instead of a state the editor edits.
+    Finding finding = {};
 };
 
-// A file that is not a state this editor can edit. reason() is the finding,
-// e.g. "it is a bsnes or higan state", "a ZSNES state of another layout (size
-// 275,301 bytes)", "not a save state (it starts with ...)".
+// A file that is not a state this editor can edit: finding() is what was
+// found. Its reason() is only the finding's name, for a log.
 class UnsupportedStateError : public StateFileError {
 public:
-    UnsupportedStateError(std::filesystem::path path, std::string finding)
-        : StateFileError(std::move(path), "edit", std::move(finding)) {}
+    UnsupportedStateError(std::filesystem::path path, Finding finding)
+        : StateFileError(std::move(path), "edit", std::string(FindingName(finding.kind))),
+          finding_(std::move(finding)) {}
+
+    const Finding& finding() const { return finding_; }
+
+private:
+    Finding finding_;
 };
 
 // The failure a StateFileError (or an UnsupportedStateError) stands for.

@@ -71,8 +71,13 @@ containers::Unwrapped Open(const std::filesystem::path& path, std::vector<std::u
     try {
         return containers::Unwrap(std::move(bytes));
     } catch (const containers::Refused& refused) {
-        throw UnsupportedStateError(path, refused.what());
+        throw UnsupportedStateError(path, refused.finding());
     }
+}
+
+// What a ZSNES state that is no longer one was found to be at its save.
+Finding NoLongerZsnes(const Detection& found) {
+    return found.refusal ? *found.refusal : Finding{.kind = FindingKind::NoLongerZsnes};
 }
 
 Detection RecogniseHead(File& file, Head& head, std::size_t& got) {
@@ -114,7 +119,7 @@ std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
     std::size_t got = 0;
     const Detection found = RecogniseHead(file, head, got);
     if (found.kind == Kind::Refused) {
-        throw UnsupportedStateError(path, found.refusal);
+        throw UnsupportedStateError(path, *found.refusal);
     }
     if (found.kind == Kind::Zsnes) {
         const RegionBytes regions = containers::ReadZsnesRegions(file);
@@ -313,9 +318,7 @@ OpenFile::Result OpenFile::SaveZsnes(const Edits& edits, const SaveQuestions& qu
         // Recognised again before a byte is written: the file may have been
         // replaced since it was loaded.
         if (found.kind != Kind::Zsnes) {
-            throw UnsupportedStateError(path_, found.kind == Kind::Refused
-                                                   ? found.refusal
-                                                   : "it is no longer a ZSNES state");
+            throw UnsupportedStateError(path_, NoLongerZsnes(found));
         }
         const FileStamp now{status.size, status.modifiedNs,
                             ZsnesCrc(std::span(head).first(got), onDisk)};
@@ -531,7 +534,7 @@ SaveOutcome OpenFile::Restore(const std::filesystem::path& version,
         const std::size_t head = std::min<std::size_t>(bytes.size(), containers::kZsnesHeaderSize);
         const Detection found = containers::Recognise(std::span(bytes).first(head), bytes.size());
         if (found.kind == Kind::Refused) {
-            throw UnsupportedStateError(version, found.refusal);
+            throw UnsupportedStateError(version, *found.refusal);
         }
         std::optional<containers::Unwrapped> opened;
         if (found.kind != Kind::Zsnes) {
@@ -595,9 +598,7 @@ SaveOutcome OpenFile::SaveAs(const std::filesystem::path& target, const Edits& e
                 const Detection found =
                     containers::Recognise(std::span(content).first(head), content.size());
                 if (found.kind != Kind::Zsnes) {
-                    throw UnsupportedStateError(path_, found.kind == Kind::Refused
-                                                           ? found.refusal
-                                                           : "it is no longer a ZSNES state");
+                    throw UnsupportedStateError(path_, NoLongerZsnes(found));
                 }
                 containers::WriteRegions(content, kZsnesWramOffset, regions);
                 source = std::move(file);

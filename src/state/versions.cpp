@@ -62,7 +62,7 @@ KeptVersion ReadKeptVersion(const VersionSlot& slot) {
         version.image = ImageFromRegions(party.regions);
         version.stateKind = std::move(party.kind);
     } catch (const containers::Refused& refused) {
-        version.problem = refused.what();
+        version.finding = refused.finding();
     } catch (const StateFileError& error) {
         version.problem = error.reason();
     }

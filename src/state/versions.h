@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/field_rules.h"
+#include "state/finding.h"
 #include "state/state_image.h"
 
 namespace tessaril {
@@ -27,10 +28,11 @@ struct KeptVersion {
     // it holds).
     std::int64_t modifiedNs = 0;
     // The party it holds and what kind of state it is ("ZSNES state
-    // (V143)"), when it is a state the editor reads; else why not (the
-    // finding, or the system's reason).
+    // (V143)"), when it is a state the editor reads; else why not: what was
+    // found in it, or the system's reason it could not be read (problem).
     std::optional<StateImage> image;
     std::string stateKind;
+    std::optional<Finding> finding;
     std::string problem;
 };
 

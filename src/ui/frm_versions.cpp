@@ -62,6 +62,16 @@ QString PendingVersionRow(const VersionSlot& slot) {
            FrmVersions::tr("being read\u2026");
 }
 
+namespace {
+
+// Why a version is no state to show: what was found in it, or the system's reason.
+QString WhyUnread(const KeptVersion& version) {
+    return version.finding ? FindingText(*version.finding)
+                           : QString::fromStdString(version.problem);
+}
+
+}  // namespace
+
 QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney) {
     const QString dash = QStringLiteral(" \u2014 ");
     QString row = DisplayName(version.path) + dash + KindText(version.kind) + dash;
@@ -70,8 +80,7 @@ QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint
     }
     row += FrmVersions::tr("written %1").arg(WrittenText(version.modifiedNs)) + dash;
     if (!version.image) {
-        return row +
-               FrmVersions::tr("cannot be read: %1").arg(QString::fromStdString(version.problem));
+        return row + FrmVersions::tr("cannot be read: %1").arg(WhyUnread(version));
     }
     const QStringList differences = VersionDifferences(version, open, openMoney);
     if (differences.isEmpty()) {
@@ -231,7 +240,7 @@ void FrmVersions::selectionChanged() {
         details = tr("Being read\u2026");
     } else if (version != nullptr) {
         if (!version->image) {
-            details = tr("It cannot be read: %1").arg(QString::fromStdString(version->problem));
+            details = tr("It cannot be read: %1").arg(WhyUnread(*version));
         } else {
             const QStringList lines =
                 VersionDifferences(*version, request_.open, request_.openMoney);

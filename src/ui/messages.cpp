@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -42,17 +43,17 @@ QString HexAddress(std::uint64_t address) {
 
 // The steps of talking to RetroArch, in GameStep's order, as "…while %1".
 const char* const kSteps[] = {
-    QT_TRANSLATE_NOOP("FrmEditor", "telling what it runs"),
-    QT_TRANSLATE_NOOP("FrmEditor", "telling its version"),
-    QT_TRANSLATE_NOOP("FrmEditor", "reading the party from the game's memory"),
-    QT_TRANSLATE_NOOP("FrmEditor", "reading the game's memory before writing"),
-    QT_TRANSLATE_NOOP("FrmEditor", "reading the game's memory again before writing"),
-    QT_TRANSLATE_NOOP("FrmEditor", "checking the game before writing"),
-    QT_TRANSLATE_NOOP("FrmEditor", "writing into the game's memory"),
-    QT_TRANSLATE_NOOP("FrmEditor", "reading the written bytes back"),
-    QT_TRANSLATE_NOOP("FrmEditor", "checking the game after writing"),
-    QT_TRANSLATE_NOOP("FrmEditor", "pausing the game"),
-    QT_TRANSLATE_NOOP("FrmEditor", "resuming the game"),
+    QT_TRANSLATE_NOOP("Messages", "telling what it runs"),
+    QT_TRANSLATE_NOOP("Messages", "telling its version"),
+    QT_TRANSLATE_NOOP("Messages", "reading the party from the game's memory"),
+    QT_TRANSLATE_NOOP("Messages", "reading the game's memory before writing"),
+    QT_TRANSLATE_NOOP("Messages", "reading the game's memory again before writing"),
+    QT_TRANSLATE_NOOP("Messages", "checking the game before writing"),
+    QT_TRANSLATE_NOOP("Messages", "writing into the game's memory"),
+    QT_TRANSLATE_NOOP("Messages", "reading the written bytes back"),
+    QT_TRANSLATE_NOOP("Messages", "checking the game after writing"),
+    QT_TRANSLATE_NOOP("Messages", "pausing the game"),
+    QT_TRANSLATE_NOOP("Messages", "resuming the game"),
 };
 static_assert(std::size(kSteps) == static_cast<std::size_t>(GameStep::Resuming) + 1);
 
@@ -66,34 +67,34 @@ struct AnswerWording {
 };
 const AnswerWording kAnswerWordings[] = {
     {AnswerFault::Kind::NotARead,
-     QT_TRANSLATE_NOOP("FrmEditor", "it answered %1 to a read"),
+     QT_TRANSLATE_NOOP("Messages", "it answered %1 to a read"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::NoAddress,
-     QT_TRANSLATE_NOOP("FrmEditor", "the answer %1 names no address"),
+     QT_TRANSLATE_NOOP("Messages", "the answer %1 names no address"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::OtherAddress,
-     QT_TRANSLATE_NOOP("FrmEditor", "the answer is for address %1 instead of %2"),
+     QT_TRANSLATE_NOOP("Messages", "the answer is for address %1 instead of %2"),
      {AnswerFact::FoundAddress, AnswerFact::WantedAddress}},
     {AnswerFault::Kind::NotAHexByte,
-     QT_TRANSLATE_NOOP("FrmEditor", "the answer holds %1 where a hex byte belongs"),
+     QT_TRANSLATE_NOOP("Messages", "the answer holds %1 where a hex byte belongs"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::ByteCount,
-     QT_TRANSLATE_NOOP("FrmEditor", "the answer holds %1 bytes instead of %2"),
+     QT_TRANSLATE_NOOP("Messages", "the answer holds %1 bytes instead of %2"),
      {AnswerFact::Found, AnswerFact::Wanted}},
     {AnswerFault::Kind::TooLarge,
-     QT_TRANSLATE_NOOP("FrmEditor", "it sent %1 bytes, more than any answer it gives"),
+     QT_TRANSLATE_NOOP("Messages", "it sent %1 bytes, more than any answer it gives"),
      {AnswerFact::Found}},
     {AnswerFault::Kind::NotAStatus,
-     QT_TRANSLATE_NOOP("FrmEditor", "it answered %1 to GET_STATUS"),
+     QT_TRANSLATE_NOOP("Messages", "it answered %1 to GET_STATUS"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::UnknownState,
-     QT_TRANSLATE_NOOP("FrmEditor", "it reported the state %1"),
+     QT_TRANSLATE_NOOP("Messages", "it reported the state %1"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::NoSystem,
-     QT_TRANSLATE_NOOP("FrmEditor", "it named no system in %1"),
+     QT_TRANSLATE_NOOP("Messages", "it named no system in %1"),
      {AnswerFact::Excerpt}},
     {AnswerFault::Kind::NotAVersion,
-     QT_TRANSLATE_NOOP("FrmEditor", "it is not a version number"),
+     QT_TRANSLATE_NOOP("Messages", "it is not a version number"),
      {}},
 };
 
@@ -200,108 +201,107 @@ struct GameWording {
 };
 
 const char* const kStillRunning =
-    QT_TRANSLATE_NOOP("FrmEditor", "Is RetroArch still running, with the game?");
-const char* const kSaveAgain = QT_TRANSLATE_NOOP("FrmEditor", "Save again.");
+    QT_TRANSLATE_NOOP("Messages", "Is RetroArch still running, with the game?");
+const char* const kSaveAgain = QT_TRANSLATE_NOOP("Messages", "Save again.");
 
 const GameWording kGameWordings[] = {
     {GameProblem::Kind::NoSocket,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "The editor could not open a network socket to talk to RetroArch: %1."),
      {Fact::Reason},
      nullptr,
      {}},
     {GameProblem::Kind::Unreachable,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch could not be reached while %1: %2."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch could not be reached while %1: %2."),
      {Fact::Step, Fact::Reason},
      nullptr,
      {}},
     {GameProblem::Kind::NoAnswer,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch does not answer on port %1 of this computer."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch does not answer on port %1 of this computer."),
      {Fact::Port},
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "Start RetroArch with the game and turn on its network commands: Settings > "
                        "Network > Network Commands, with the Network Command Port set to %1. Then "
                        "connect again."),
      {Fact::Port}},
     {GameProblem::Kind::NoLongerAnswers,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "RetroArch stopped answering on port %1: it did not answer "
                        "when asked what it runs."),
      {Fact::Port},
      kStillRunning,
      {}},
     {GameProblem::Kind::StoppedAnswering,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch stopped answering while %1."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch stopped answering while %1."),
      {Fact::Step},
      kStillRunning,
      {}},
     {GameProblem::Kind::NotUnderstood,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "RetroArch gave an answer the editor does not understand while %1: %2."),
      {Fact::Step, Fact::Answer},
      nullptr,
      {}},
     {GameProblem::Kind::NoGame,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch runs no game."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch runs no game."),
      {},
-     QT_TRANSLATE_NOOP("FrmEditor", "Load Tessaril in RetroArch, then connect again."),
+     QT_TRANSLATE_NOOP("Messages", "Load Tessaril in RetroArch, then connect again."),
      {}},
     {GameProblem::Kind::NotSnes,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch runs \"%1\" on %2, not a SNES game."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch runs \"%1\" on %2, not a SNES game."),
      {Fact::Content, Fact::System},
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "Load Tessaril with a SNES core (bsnes or Snes9x), then connect again."),
      {}},
     {GameProblem::Kind::OtherGame,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch now runs %1, not the game the editor read, %2."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch now runs %1, not the game the editor read, %2."),
      {Fact::Runs, Fact::Read},
-     QT_TRANSLATE_NOOP("FrmEditor", "Connect again to edit the game it runs."),
+     QT_TRANSLATE_NOOP("Messages", "Connect again to edit the game it runs."),
      {}},
     {GameProblem::Kind::ReadRefused,
-     QT_TRANSLATE_NOOP("FrmEditor",
-                       "RetroArch refused to read the game's memory at %1%2 while %3."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch refused to read the game's memory at %1%2 while %3."),
      {Fact::Address, Fact::Refusal, Fact::Step},
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "Only a core that shows RetroArch the game's memory can be edited: the "
                        "Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does not, "
                        "so load the game with one of those."),
      {}},
     {GameProblem::Kind::WriteRefused,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch refused to write into the game's memory%1."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch refused to write into the game's memory%1."),
      {Fact::Refusal},
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "It does so in hardcore achievement mode: turn hardcore mode off in "
                        "RetroArch (Settings > Achievements), then save again."),
      {},
      true},
     {GameProblem::Kind::NotKept,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "RetroArch did not keep the bytes written into the game's "
                        "memory (the byte at %1 reads back different)."),
      {Fact::Address},
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "RetroArch refuses memory writes in hardcore achievement mode: turn it off "
                        "(Settings > Achievements), then save again."),
      {},
      true},
     {GameProblem::Kind::NotPaused,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch did not pause the game when asked."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch did not pause the game when asked."),
      {},
      kSaveAgain,
      {}},
     {GameProblem::Kind::NotResumed,
-     QT_TRANSLATE_NOOP("FrmEditor", "RetroArch did not resume the game when asked."),
+     QT_TRANSLATE_NOOP("Messages", "RetroArch did not resume the game when asked."),
      {},
-     QT_TRANSLATE_NOOP("FrmEditor", "Resume the game in RetroArch."),
+     QT_TRANSLATE_NOOP("Messages", "Resume the game in RetroArch."),
      {}},
     {GameProblem::Kind::KeptChanging,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "The game kept changing while the editor waited to write into it."),
      {},
      kSaveAgain,
      {}},
     {GameProblem::Kind::MoneyTooLarge,
-     QT_TRANSLATE_NOOP("FrmEditor",
+     QT_TRANSLATE_NOOP("Messages",
                        "The money %1 does not fit in the game's three bytes (at most %2)."),
      {Fact::Money, Fact::MaxMoney},
      nullptr,
@@ -353,14 +353,323 @@ QString ReasonOf(const Failure& failure) {
                                                : QString::fromStdString(failure.reason);
 }
 
-// "…is not a save state this editor can edit: it is a bsnes or higan state."
-QString NotEditable(const std::filesystem::path& state, const Failure& failure) {
-    QString finding = QString::fromStdString(failure.reason);
-    while (finding.endsWith(QLatin1Char('.'))) {
-        finding.chop(1);
+// How a fact of a finding shows in its sentence.
+enum class FindingFact : std::uint8_t {
+    None,
+    Size,            // value, a number of bytes: grouped as the locale groups digits
+    Number,          // value as it is: a version
+    ExpectedSize,    // expected, a number of bytes
+    ExpectedNumber,  // expected as it is
+    At,              // at, a position in bytes
+    Chunk,           // chunk, a number from 1
+    FirstBytes,      // bytes in hex, then as text: 4D 5A 90 00 "MZ.."
+    Text,            // bytes as text, what is not printable as a space
+    Name,            // bytes as text, what is not printable (or a quote) as a dot
+    Id,              // bytes as text, what is not printable as a question mark
+    Fill,            // the byte every byte is: "zero", "0xFF"
+    Zlib,            // zlib's words
+};
+
+struct FindingWords {
+    FindingKind kind;
+    const char* text;           // %1, %2, %3: the facts, in this order
+    std::array<FindingFact, 3> facts;  // FindingFact::None past the last
+};
+
+using F = FindingFact;
+using K = FindingKind;
+
+// In the order of the kinds.
+constexpr std::array<FindingWords, kFindingKindCount> kFindingWords{{
+    {K::Empty, QT_TRANSLATE_NOOP("Messages", "it is empty"), {}},
+    {K::ZsnesMovie, QT_TRANSLATE_NOOP("Messages", "it is a ZSNES movie, not a state"), {}},
+    {K::RzipVersion,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a RetroArch state compressed with RZIP version %1, which this editor "
+                       "cannot read yet; in RetroArch, turn Settings > Saving > Savestate "
+                       "Compression off and save the state again"),
+     {F::Number}},
+    {K::BsnesCutShort,
+     QT_TRANSLATE_NOOP("Messages", "it is a bsnes or higan state that is cut short"),
+     {}},
+    {K::BsnesSerializerVersion,
+     QT_TRANSLATE_NOOP("Messages",
+                       "it is a bsnes or higan state of serializer version %1 (the editor reads "
+                       "bsnes-mercury's version %2)"),
+     {F::Number, F::ExpectedNumber}},
+    {K::BsnesOtherLayout,
+     QT_TRANSLATE_NOOP("Messages",
+                       "it is a bsnes or higan state of a layout other than bsnes-mercury's"),
+     {}},
+    {K::Mesen, QT_TRANSLATE_NOOP("Messages", "it is a Mesen state"), {}},
+    {K::ZipArchive,
+     QT_TRANSLATE_NOOP("Messages", "it is a ZIP archive (bsnes keeps its states zipped as .bsz)"),
+     {}},
+    {K::AllBytesSame,
+     QT_TRANSLATE_NOOP("Messages", "every one of its %1 bytes is %2"),
+     {F::Size, F::Fill}},
+    {K::TextFile,
+     QT_TRANSLATE_NOOP("Messages", "it is a text file (it starts with \"%1\")"),
+     {F::Text}},
+    {K::NotAState,
+     QT_TRANSLATE_NOOP("Messages", "not a save state (it starts with %1)"),
+     {F::FirstBytes}},
+    {K::TooLarge,
+     QT_TRANSLATE_NOOP("Messages",
+                       "too large for a save state (%1 bytes; the largest the editor reads is "
+                       "%2)"),
+     {F::Size, F::ExpectedSize}},
+    {K::ZsnesOtherLayout,
+     QT_TRANSLATE_NOOP("Messages", "a ZSNES state of another layout (size %1 bytes)"),
+     {F::Size}},
+    {K::ZsnesBeforeV060,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a ZSNES state from before version 0.60 (version byte %1), whose layout "
+                       "differs"),
+     {F::Number}},
+    {K::NoLongerZsnes, QT_TRANSLATE_NOOP("Messages", "it is no longer a ZSNES state"), {}},
+    {K::CompressedTwice,
+     QT_TRANSLATE_NOOP("Messages", "it is compressed twice, which no emulator does"),
+     {}},
+    {K::RastateInRastate,
+     QT_TRANSLATE_NOOP("Messages",
+                       "it holds another RASTATE container, which RetroArch never writes"),
+     {}},
+    {K::Snes9xNested, QT_TRANSLATE_NOOP("Messages", "it holds a Snes9x state"), {}},
+    {K::ZsnesWrapped,
+     QT_TRANSLATE_NOOP("Messages", "it holds a ZSNES state, which ZSNES never wraps"),
+     {}},
+    {K::BsnesMercuryInGzip,
+     QT_TRANSLATE_NOOP("Messages",
+                       "it holds a bsnes-mercury state, which only RetroArch writes, never with "
+                       "gzip"),
+     {}},
+    {K::Snes9xHeaderDamaged,
+     QT_TRANSLATE_NOOP("Messages", "a Snes9x state whose header is damaged"),
+     {}},
+    {K::Snes9xNoBlockHeader,
+     QT_TRANSLATE_NOOP("Messages", "a Snes9x state that is damaged (no block header at byte %1)"),
+     {F::At}},
+    {K::Snes9xBlockWithoutLength,
+     QT_TRANSLATE_NOOP("Messages", "a Snes9x state that is damaged (block %1 has no length)"),
+     {F::Name}},
+    {K::Snes9xBlockHeaderCutShort,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a Snes9x state that is cut short (in a block header at byte %1)"),
+     {F::At}},
+    {K::Snes9xBlockRunsPast,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a Snes9x state that is cut short (block %1 of %2 bytes runs past the "
+                       "end)"),
+     {F::Name, F::Size}},
+    {K::Snes9xRamSize,
+     QT_TRANSLATE_NOOP("Messages", "a Snes9x state whose RAM block holds %1 bytes, not %2"),
+     {F::Size, F::ExpectedSize}},
+    {K::Snes9xNoRam, QT_TRANSLATE_NOOP("Messages", "a Snes9x state without a RAM block"), {}},
+    {K::GzipDamaged, QT_TRANSLATE_NOOP("Messages", "the gzip data is damaged (%1)"), {F::Zlib}},
+    {K::GzipCutShort, QT_TRANSLATE_NOOP("Messages", "the gzip data is cut short"), {}},
+    {K::GzipTooLarge,
+     QT_TRANSLATE_NOOP("Messages", "the gzip data holds more than %1 bytes"),
+     {F::ExpectedSize}},
+    {K::GzipTrailingBytes,
+     QT_TRANSLATE_NOOP("Messages", "a gzip file with %1 unexpected bytes after its data"),
+     {F::Size}},
+    {K::RzipHeaderDamaged,
+     QT_TRANSLATE_NOOP("Messages", "an RZIP file whose header is damaged"),
+     {}},
+    {K::RzipChunkSize,
+     QT_TRANSLATE_NOOP("Messages", "an RZIP file with an impossible chunk size (%1 bytes)"),
+     {F::Size}},
+    {K::RzipTooLarge,
+     QT_TRANSLATE_NOOP("Messages",
+                       "an RZIP file that declares %1 bytes, more than a save state holds"),
+     {F::Size}},
+    {K::RzipTrailingBytes,
+     QT_TRANSLATE_NOOP("Messages", "an RZIP file with %1 unexpected bytes after its last chunk"),
+     {F::Size}},
+    {K::RzipChunkMissing,
+     QT_TRANSLATE_NOOP("Messages", "an RZIP file that is cut short (RZIP chunk %1 is missing)"),
+     {F::Chunk}},
+    {K::RzipChunkRunsPast,
+     QT_TRANSLATE_NOOP("Messages",
+                       "an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the "
+                       "end)"),
+     {F::Chunk, F::Size}},
+    {K::RzipChunkNotFilled,
+     QT_TRANSLATE_NOOP("Messages",
+                       "an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)"),
+     {F::Chunk, F::Size}},
+    {K::RzipChunkCutShort, QT_TRANSLATE_NOOP("Messages", "RZIP chunk %1 is cut short"), {F::Chunk}},
+    {K::RzipChunkTooLarge,
+     QT_TRANSLATE_NOOP("Messages", "RZIP chunk %1 holds more than %2 bytes"),
+     {F::Chunk, F::ExpectedSize}},
+    {K::RzipChunkDamaged,
+     QT_TRANSLATE_NOOP("Messages", "RZIP chunk %1 is damaged (%2)"),
+     {F::Chunk, F::Zlib}},
+    {K::RastateCutShort,
+     QT_TRANSLATE_NOOP("Messages", "a RASTATE container that is cut short"),
+     {}},
+    {K::RastateVersion,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a RASTATE container of version %1, which this editor does not know"),
+     {F::Number}},
+    {K::RastateBlockHeaderCutShort,
+     QT_TRANSLATE_NOOP("Messages", "a RASTATE container that is cut short (in a block header)"),
+     {}},
+    {K::RastateBlockRunsPast,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a RASTATE container that is cut short (its block \"%1\" of %2 bytes runs "
+                       "past the end)"),
+     {F::Id, F::Size}},
+    {K::RastateNoMem,
+     QT_TRANSLATE_NOOP("Messages", "a RetroArch state without the core's state (no MEM block)"),
+     {}},
+    {K::BsnesMercuryCutShort,
+     QT_TRANSLATE_NOOP("Messages", "a bsnes-mercury state that is cut short (%1 bytes)"),
+     {F::Size}},
+    {K::BsnesMercuryHeaderDamaged,
+     QT_TRANSLATE_NOOP("Messages", "a bsnes-mercury state whose header is damaged"),
+     {}},
+    {K::BsnesMercuryUnknownProfile,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a bsnes-mercury state of a profile the editor does not know (\"%1\")"),
+     {F::Name}},
+    {K::BsnesMercuryProfileCutShort,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)"),
+     {F::Name, F::Size, F::ExpectedSize}},
+    {K::BsnesMercuryOddSize,
+     QT_TRANSLATE_NOOP("Messages",
+                       "a bsnes-mercury state (%1) of a cartridge with a special chip, or of "
+                       "another build of the core (%2 bytes more than without SRAM, which is no "
+                       "size of SRAM)"),
+     {F::Name, F::Size}},
+}};
+
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < kFindingWords.size(); ++i) {
+        if (static_cast<std::size_t>(kFindingWords[i].kind) != i) {
+            return false;
+        }
     }
+    return true;
+}
+static_assert(InKindOrder(), "one sentence per kind, in the kinds' order");
+
+bool Printable(std::uint8_t b) {
+    return b >= 0x20 && b < 0x7F;
+}
+
+// The bytes as text: each one that is not printable (nor a quote, with
+// quoteToo) shows as instead.
+QString BytesText(const std::vector<std::uint8_t>& bytes, char instead, bool quoteToo) {
+    QString text;
+    for (const std::uint8_t b : bytes) {
+        text +=
+            QLatin1Char(Printable(b) && !(quoteToo && b == '"') ? static_cast<char>(b) : instead);
+    }
+    return text;
+}
+
+QString Grouped(std::uint64_t number) {
+    return QLocale().toString(static_cast<qulonglong>(number));
+}
+
+QString FactText(const Finding& finding, FindingFact fact) {
+    switch (fact) {
+        case FindingFact::Size:
+            return Grouped(finding.value);
+        case FindingFact::Number:
+            return QString::number(finding.value);
+        case FindingFact::ExpectedSize:
+            return Grouped(finding.expected);
+        case FindingFact::ExpectedNumber:
+            return QString::number(finding.expected);
+        case FindingFact::At:
+            return Grouped(finding.at);
+        case FindingFact::Chunk:
+            return QString::number(finding.chunk);
+        case FindingFact::FirstBytes: {
+            QStringList hex;
+            for (const std::uint8_t b : finding.bytes) {
+                hex << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+            }
+            return hex.join(QLatin1Char(' ')) + QStringLiteral(" \"") +
+                   BytesText(finding.bytes, '.', true) + QLatin1Char('"');
+        }
+        case FindingFact::Text:
+            return BytesText(finding.bytes, ' ', false);
+        case FindingFact::Name:
+            return BytesText(finding.bytes, '.', true);
+        case FindingFact::Id:
+            return BytesText(finding.bytes, '?', false);
+        case FindingFact::Fill:
+            if (finding.bytes.empty() || finding.bytes[0] == 0) {
+                return Messages::tr("zero");
+            }
+            return QStringLiteral("0x") +
+                   QStringLiteral("%1").arg(finding.bytes[0], 2, 16, QLatin1Char('0')).toUpper();
+        case FindingFact::Zlib:
+            return finding.zlib.empty() ? Messages::tr("invalid data")
+                                        : QString::fromStdString(finding.zlib);
+        case FindingFact::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FindingText(const Finding& finding) {
+    const auto index = static_cast<std::size_t>(finding.kind);
+    if (index >= kFindingWords.size()) {
+        return Messages::tr("not a save state");
+    }
+    const FindingWords& words = kFindingWords[index];
+    QStringList facts;
+    for (const FindingFact fact : words.facts) {
+        if (fact != FindingFact::None) {
+            facts << FactText(finding, fact);
+        }
+    }
+    // All in one pass: a fact's text (a file's bytes) may hold a "%2" of its own.
+    QString text = Messages::tr(words.text);
+    switch (facts.size()) {
+        case 1:
+            text = text.arg(facts[0]);
+            break;
+        case 2:
+            text = text.arg(facts[0], facts[1]);
+            break;
+        case 3:
+            text = text.arg(facts[0], facts[1], facts[2]);
+            break;
+        default:
+            break;
+    }
+    switch (finding.in) {
+        case FoundIn::Gzip:
+            return Messages::tr("compressed with gzip, but %1").arg(text);
+        case FoundIn::Rzip:
+            return Messages::tr("compressed with RZIP, but %1").arg(text);
+        case FoundIn::Rastate:
+            return Messages::tr(
+                       "a RetroArch state whose core's state is neither a Snes9x nor a "
+                       "bsnes-mercury state: %1")
+                .arg(text);
+        case FoundIn::File:
+            break;
+    }
+    return text;
+}
+
+namespace {
+
+// "…is not a save state this editor can edit: it is a Mesen state."
+QString NotEditable(const std::filesystem::path& state, const Failure& failure) {
     return Messages::tr("%1 is not a save state this editor can edit: %2.")
-        .arg(DisplayPath(failure.path.empty() ? state : failure.path), finding);
+        .arg(DisplayPath(failure.path.empty() ? state : failure.path),
+             FindingText(failure.finding));
 }
 
 // doing: "The state file %1 could not be loaded.\n\n%2" or the same for a save.

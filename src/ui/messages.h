@@ -20,6 +20,11 @@
 namespace tessaril {
 namespace ui {
 
+// What was found in a file the editor cannot edit, for a sentence: "it is a
+// Mesen state", "every one of its 1,024 bytes is zero" (grouped as the
+// locale groups digits).
+QString FindingText(const Finding& finding);
+
 // A state that could not be opened.
 QString LoadFailureMessage(const std::filesystem::path& state, const Failure& failure);
 // A save of state (empty: the running game) that failed.

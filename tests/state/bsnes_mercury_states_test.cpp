@@ -200,16 +200,20 @@ TEST_F(BsnesMercuryStatesTest, AStateOfAnotherVersionOrProfileIsRefusedAndLeftAs
     struct Case {
         std::size_t at;  // in the core's state, which the raw file holds 16 bytes in
         std::string_view with;
-        std::string finding;
+        Finding finding;
     };
     const Case cases[] = {
-        {4, std::string_view("\x1A", 1),
-         "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: it "
-         "is a bsnes or higan state of serializer version 26 (the editor reads bsnes-mercury's "
-         "version 27)"},
-        {584, std::string_view("Accuracy", 8),
-         "a bsnes-mercury state (Accuracy) of a cartridge with a special chip, or of another "
-         "build of the core (94,356 bytes more than without SRAM, which is no size of SRAM)"},
+        {4,
+         std::string_view("\x1A", 1),
+         {.kind = FindingKind::BsnesSerializerVersion,
+          .in = FoundIn::Rastate,
+          .value = 26,
+          .expected = 27}},
+        {584,
+         std::string_view("Accuracy", 8),
+         {.kind = FindingKind::BsnesMercuryOddSize,
+          .value = 94356,
+          .bytes = {'A', 'c', 'c', 'u', 'r', 'a', 'c', 'y'}}},
     };
     for (const Case& c : cases) {
         const fs::path path = Copy("bal-sram-raw.state");
@@ -219,10 +223,10 @@ TEST_F(BsnesMercuryStatesTest, AStateOfAnotherVersionOrProfileIsRefusedAndLeftAs
         WriteFile(path, bytes);
         try {
             OpenFile::Load(path, backedUp);
-            ADD_FAILURE() << "opened; expected: " << c.finding;
+            ADD_FAILURE() << "opened; expected: " << FindingName(c.finding.kind);
         } catch (const UnsupportedStateError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(error.reason(), c.finding);
+            EXPECT_EQ(error.finding(), c.finding);
         }
         EXPECT_EQ(ReadFile(path), bytes);
         fs::remove(path);

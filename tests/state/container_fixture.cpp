@@ -281,3 +281,20 @@ Bytes Patched(Bytes bytes, std::size_t at, std::string_view with) {
 }
 
 }  // namespace tessaril::fixture
+
+namespace tessaril {
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << FindingName(finding.kind);
+    if (finding.in != FoundIn::File) {
+        *out << " in " << FoundInName(finding.in);
+    }
+    *out << " {value " << finding.value << ", expected " << finding.expected << ", at "
+         << finding.at << ", chunk " << finding.chunk << ", bytes";
+    for (const std::uint8_t b : finding.bytes) {
+        *out << ' ' << static_cast<int>(b);
+    }
+    *out << ", zlib \"" << finding.zlib << "\"}";
+}
+
+}  // namespace tessaril

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "state/containers/container.h"
+#include "state/finding.h"
 #include "state_fixture.h"
 
 namespace tessaril::fixture {
@@ -94,3 +96,11 @@ struct ContainerCase {
 std::vector<ContainerCase> EveryContainer(const Bytes& wram);
 
 }  // namespace tessaril::fixture
+
+namespace tessaril {
+
+// A finding as a test failure shows it: its kind's name and the facts it
+// sets.
+void PrintTo(const Finding& finding, std::ostream* out);
+
+}  // namespace tessaril

@@ -47,16 +47,20 @@ Row ReadCopy(const fs::path& path) {
 void ExpectAsLoaded(const fs::path& path, const KeptVersion& row) {
     std::string kind;
     std::optional<StateImage> image;
-    std::string finding;
+    std::optional<Finding> finding;
+    std::string problem;
     try {
         BackedUpFiles none;
         const auto state = OpenFile::Load(path, none);
         kind = state->kind();
         image = state->image();
+    } catch (const UnsupportedStateError& error) {
+        finding = error.finding();
     } catch (const StateFileError& error) {
-        finding = error.reason();
+        problem = error.reason();
     }
-    EXPECT_EQ(row.problem, finding);
+    EXPECT_EQ(row.finding, finding);
+    EXPECT_EQ(row.problem, problem);
     EXPECT_EQ(row.stateKind, kind);
     EXPECT_EQ(row.image.has_value(), image.has_value());
     if (row.image && image) {
@@ -75,7 +79,7 @@ TEST(KeptVersionReadTest, EveryContainerGivesTheKindAndPartyALoadFinds) {
         const fs::path path = dir / "copy.state";
         fixture::WriteFile(path, c.file);
         const Row row = ReadCopy(path);
-        ASSERT_TRUE(row.version.image.has_value()) << row.version.problem;
+        ASSERT_TRUE(row.version.image.has_value());
         EXPECT_EQ(row.version.stateKind, c.kind);
         ExpectAsLoaded(path, row.version);
         if (c.compression == containers::Compression::None) {
@@ -113,7 +117,7 @@ TEST(KeptVersionReadTest, RealStatesAreReadOnlyAsFarAsThePartyReaches) {
         const fs::path path = dir / "copy.state";
         fixture::WriteFile(path, c.file);
         const Row row = ReadCopy(path);
-        ASSERT_TRUE(row.version.image.has_value()) << row.version.problem;
+        ASSERT_TRUE(row.version.image.has_value());
         ExpectAsLoaded(path, row.version);
         EXPECT_LE(static_cast<double>(row.bytesRead),
                   c.mostOfTheFile * static_cast<double>(c.file.size()))
@@ -167,7 +171,7 @@ TEST(KeptVersionReadTest, ADamagedCopyGetsTheFindingOfALoad) {
         fixture::WriteFile(path, c.file);
         const Row row = ReadCopy(path);
         EXPECT_FALSE(row.version.image.has_value());
-        EXPECT_FALSE(row.version.problem.empty());
+        EXPECT_TRUE(row.version.finding.has_value());
         ExpectAsLoaded(path, row.version);
     }
 
@@ -176,8 +180,9 @@ TEST(KeptVersionReadTest, ADamagedCopyGetsTheFindingOfALoad) {
     fixture::WriteFile(large, gzip);
     fs::resize_file(large, (std::uintmax_t{32} << 20) + 1);
     const Row row = ReadCopy(large);
-    EXPECT_NE(row.version.problem.find("too large for a save state"), std::string::npos)
-        << row.version.problem;
+    EXPECT_EQ(row.version.finding, (Finding{.kind = FindingKind::TooLarge,
+                                            .value = (std::uint64_t{32} << 20) + 1,
+                                            .expected = std::uint64_t{32} << 20}));
     EXPECT_LE(row.bytesRead, 64u);
     ExpectAsLoaded(large, row.version);
 }
@@ -191,18 +196,20 @@ TEST(KeptVersionReadTest, DamageBeyondThePartyOfACompressedCopyShowsAtTheLoad) {
     const struct {
         Bytes intact;
         Bytes damaged;
-        std::string loadFinding;
+        FindingKind loadFinding;
+        std::uint64_t chunk;
     } cases[] = {
-        {gzip, Cut(gzip, gzip.size() - 1000), "the gzip data is cut short"},
-        {rzip, Patched(rzip, rzip.size() - 100, "\xFF\xFF\xFF\xFF"), "RZIP chunk 9 is damaged"},
+        {gzip, Cut(gzip, gzip.size() - 1000), FindingKind::GzipCutShort, 0},
+        {rzip, Patched(rzip, rzip.size() - 100, "\xFF\xFF\xFF\xFF"), FindingKind::RzipChunkDamaged,
+         9},
     };
     fixture::TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.loadFinding);
+        SCOPED_TRACE(FindingName(c.loadFinding));
         const fs::path path = dir / "copy.state";
         fixture::WriteFile(path, c.damaged);
         const Row row = ReadCopy(path);
-        ASSERT_TRUE(row.version.image.has_value()) << row.version.problem;
+        ASSERT_TRUE(row.version.image.has_value());
         fixture::WriteFile(dir / "intact.state", c.intact);
         EXPECT_TRUE(*row.version.image == fixture::ImageIn(dir / "intact.state"));
         try {
@@ -210,7 +217,8 @@ TEST(KeptVersionReadTest, DamageBeyondThePartyOfACompressedCopyShowsAtTheLoad) {
             OpenFile::Load(path, none);
             ADD_FAILURE() << "a load opened the damaged copy";
         } catch (const UnsupportedStateError& error) {
-            EXPECT_NE(error.reason().find(c.loadFinding), std::string::npos) << error.reason();
+            EXPECT_EQ(error.finding().kind, c.loadFinding);
+            EXPECT_EQ(error.finding().chunk, c.chunk);
         }
     }
 }

@@ -262,20 +262,23 @@ TEST(OpenStateContainersTest, LoadAndSaveAlwaysWorkOnWhatIsOnDisk) {
     EXPECT_EQ(ImageIn(path), ImageAt(olderWram, 0));
 }
 
-// Files that are no save state the editor can edit, each with what the
-// refusal says of it. A file of zeros is named by its first bytes where only
-// those are read (the load), by all of them where all are (the save).
-std::vector<std::pair<Bytes, std::string>> NotStates(const std::string& allZeros) {
+// Files that are no save state the editor can edit, each with what was
+// found in it. A file of zeros is named by its first bytes where only those
+// are read (the load), by all of them where all are (the save).
+std::vector<std::pair<Bytes, Finding>> NotStates(const Finding& allZeros) {
     const Bytes snapshot = fixture::Snapshot(fixture::Wram(93));
     const Bytes gzip = fixture::Gzip(snapshot);
     const std::string text = "slot=1\nname=Tessaril\n";
+    const Bytes textBytes(text.begin(), text.end());
     return {
-        {{}, "it is empty"},
-        {Bytes(text.begin(), text.end()), "it is a text file"},
+        {{}, {.kind = FindingKind::Empty}},
+        {textBytes, {.kind = FindingKind::TextFile, .bytes = textBytes}},
         {Bytes(300000, 0), allZeros},
-        {Bytes(gzip.begin(), gzip.begin() + 5000), "the gzip data is cut short"},
-        {Bytes(snapshot.begin(), snapshot.begin() + 80000), "runs past the end"},
-        {fixture::Gzip(Bytes(text.begin(), text.end())), "compressed with gzip, but it is a text"},
+        {Bytes(gzip.begin(), gzip.begin() + 5000), {.kind = FindingKind::GzipCutShort}},
+        {Bytes(snapshot.begin(), snapshot.begin() + 80000),
+         {.kind = FindingKind::Snes9xBlockRunsPast, .value = 131072, .bytes = {'R', 'A', 'M'}}},
+        {fixture::Gzip(textBytes),
+         {.kind = FindingKind::TextFile, .in = FoundIn::Gzip, .bytes = textBytes}},
     };
 }
 
@@ -283,21 +286,25 @@ std::vector<std::pair<Bytes, std::string>> NotStates(const std::string& allZeros
 // and stays exactly as it was.
 TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
     // Refused from its first bytes, whatever its size.
-    for (const auto& [bytes, finding] : NotStates("not a save state (it starts with 00 00 00 00")) {
+    for (const auto& [bytes, finding] :
+         NotStates({.kind = FindingKind::NotAState, .bytes = Bytes(8, 0)})) {
+        SCOPED_TRACE(FindingName(finding.kind));
         TempDir dir;
         const fs::path path = dir / "not-a-state.state";
         WriteFile(path, bytes);
         BackedUpFiles backedUp;
         try {
             OpenFile::Load(path, backedUp);
-            ADD_FAILURE() << finding << ": accepted";
+            ADD_FAILURE() << "accepted";
         } catch (const UnsupportedStateError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_NE(error.reason().find(finding), std::string::npos) << error.reason();
+            EXPECT_EQ(error.finding(), finding);
+            EXPECT_EQ(FailureOf(error).kind, Failure::Kind::NotEditable);
+            EXPECT_EQ(FailureOf(error).finding, finding);
             EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos);
         }
-        EXPECT_EQ(ReadFile(path), bytes) << finding;
-        EXPECT_EQ(Contents(dir.path()).size(), 1u) << finding;
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_EQ(Contents(dir.path()).size(), 1u);
     }
 }
 
@@ -307,7 +314,9 @@ TEST(OpenStateContainersTest, RefusedFilesAreNamedAndLeftAsTheyWere) {
 // nothing is written, not even a copy.
 TEST(OpenStateContainersTest, AFileThatIsNoLongerAStateIsRefusedAtTheSaveBeforeAnyQuestion) {
     const Bytes gzip = fixture::Gzip(fixture::Snapshot(fixture::Wram(93)));
-    for (const auto& [bytes, finding] : NotStates("every one of its 300,000 bytes is zero")) {
+    for (const auto& [bytes, finding] :
+         NotStates({.kind = FindingKind::AllBytesSame, .value = 300000, .bytes = {0}})) {
+        SCOPED_TRACE(FindingName(finding.kind));
         TempDir dir;
         const fs::path path = dir / "game.000";
         WriteFile(path, gzip);
@@ -318,15 +327,14 @@ TEST(OpenStateContainersTest, AFileThatIsNoLongerAStateIsRefusedAtTheSaveBeforeA
         fixture::Asked asked;
         const SaveOutcome outcome =
             state->Save(fixture::Unchanged(*state), fixture::Answers(asked, true, true));
-        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << finding;
-        EXPECT_EQ(outcome.failure.kind, Failure::Kind::NotEditable) << finding;
-        EXPECT_EQ(outcome.failure.path, path) << finding;
-        EXPECT_NE(outcome.failure.reason.find(finding), std::string::npos)
-            << outcome.failure.reason;
-        EXPECT_EQ(asked.changed, 0) << finding;
-        EXPECT_TRUE(asked.backups.empty()) << finding;
-        EXPECT_EQ(ReadFile(path), bytes) << finding;
-        EXPECT_EQ(Contents(dir.path()).size(), 1u) << finding << ": a copy or a temporary is left";
+        EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
+        EXPECT_EQ(outcome.failure.kind, Failure::Kind::NotEditable);
+        EXPECT_EQ(outcome.failure.path, path);
+        EXPECT_EQ(outcome.failure.finding, finding);
+        EXPECT_EQ(asked.changed, 0);
+        EXPECT_TRUE(asked.backups.empty());
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_EQ(Contents(dir.path()).size(), 1u) << "a copy or a temporary is left";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "container_fixture.h"
 #include "open_state_fixture.h"
 #include "state/containers/recognise.h"
 #include "state/edit_document.h"
@@ -99,8 +100,7 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
         kEnd - 1, kEnd, 275301,     std::size_t{1} << 20,
     };
     for (const std::size_t size : sizes) {
-        const std::string finding =
-            "a ZSNES state of another layout (size " + containers::GroupedNumber(size) + " bytes)";
+        const Finding finding{.kind = FindingKind::ZsnesOtherLayout, .value = size};
         TempDir dir;
         const fs::path path = dir / "odd.zst";
         const Bytes odd = StateBuilder(21, size).bytes();
@@ -111,7 +111,7 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
             ADD_FAILURE() << "size " << size << " loaded";
         } catch (const UnsupportedStateError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(error.reason(), finding);
+            EXPECT_EQ(error.finding(), finding);
         }
         EXPECT_EQ(ReadFile(path), odd) << "size " << size;
 
@@ -124,11 +124,37 @@ TEST(OpenStateZsnesTest, AZsnesHeaderOfAnotherSizeIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed) << "size " << size;
         EXPECT_EQ(outcome.failure.kind, Failure::Kind::NotEditable) << "size " << size;
         EXPECT_EQ(outcome.failure.path, path) << "size " << size;
-        EXPECT_EQ(outcome.failure.reason, finding);
+        EXPECT_EQ(outcome.failure.finding, finding);
         EXPECT_EQ(asked.changed, 0) << "size " << size;
         EXPECT_EQ(ReadFile(path), odd) << "size " << size;
         EXPECT_EQ(Contents(dir.path()).size(), 1u) << "size " << size;
     }
+}
+
+// A ZSNES state whose place another kind of state took is refused at the
+// save, and at Save As from it, as no longer a ZSNES state: its regions lie
+// elsewhere there. Nothing is written, not even a copy.
+TEST(OpenStateZsnesTest, AZsnesStateReplacedByAnotherKindOfStateIsRefusedAtTheSave) {
+    TempDir dir;
+    const fs::path path = dir / "party.zst";
+    WriteFile(path, StateBuilder(23).bytes());
+    BackedUpFiles backedUp;
+    auto state = OpenFile::Load(path, backedUp);
+    const Bytes snapshot = fixture::Snapshot(fixture::Wram(24));
+    WriteFile(path, snapshot);
+    const Finding noLonger{.kind = FindingKind::NoLongerZsnes};
+    fixture::Asked asked;
+    const SaveOutcome saved =
+        state->Save(fixture::Unchanged(*state), fixture::Answers(asked, true, true));
+    EXPECT_EQ(saved.failure.kind, Failure::Kind::NotEditable);
+    EXPECT_EQ(saved.failure.path, path);
+    EXPECT_EQ(saved.failure.finding, noLonger);
+    const SaveOutcome savedAs = state->SaveAs(dir / "copy.zst", fixture::Unchanged(*state),
+                                              fixture::Answers(asked, true, true));
+    EXPECT_EQ(savedAs.failure.kind, Failure::Kind::NotEditable);
+    EXPECT_EQ(savedAs.failure.finding, noLonger);
+    EXPECT_EQ(ReadFile(path), snapshot);
+    EXPECT_EQ(Contents(dir.path()).size(), 1u);
 }
 
 // --- Fixed places of the fields ---------------------------------------------

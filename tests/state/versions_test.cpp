@@ -73,12 +73,13 @@ TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedNewestFirstAndRead) {
     EXPECT_EQ(versions[1].modifiedNs, level20Written);
     const std::pair<std::size_t, std::int32_t> levels[] = {{0, 30}, {1, 20}, {3, 12}};
     for (const auto& [i, level] : levels) {
-        ASSERT_TRUE(versions[i].image.has_value()) << versions[i].problem;
+        ASSERT_TRUE(versions[i].image.has_value());
         EXPECT_EQ(versions[i].image->records[0].Get(Field::Level), level);
         EXPECT_EQ(versions[i].stateKind, "ZSNES state (V143)");
     }
     EXPECT_FALSE(versions[2].image.has_value());
-    EXPECT_EQ(versions[2].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
+    EXPECT_EQ(versions[2].finding,
+              (Finding{.kind = FindingKind::TextFile, .bytes = Bytes(10, 'A')}));
 }
 
 // The window lists the rows at once and reads each on its own: the names
@@ -108,6 +109,7 @@ TEST(VersionsTest, TheNamesComeWithoutAReadAndEachRowReadAloneIsTheListsRow) {
         EXPECT_EQ(row.path, listed[i].path) << i;
         EXPECT_EQ(row.modifiedNs, slots[i].modifiedNs) << i;
         EXPECT_EQ(row.stateKind, listed[i].stateKind) << i;
+        EXPECT_EQ(row.finding, listed[i].finding) << i;
         EXPECT_EQ(row.problem, listed[i].problem) << i;
         EXPECT_EQ(row.image, listed[i].image) << i;
     }
@@ -119,7 +121,8 @@ TEST(VersionsTest, TheNamesComeWithoutAReadAndEachRowReadAloneIsTheListsRow) {
     }
     EXPECT_EQ(listed[0].stateKind, "Snes9x state, gzip");
     EXPECT_EQ(listed[3].stateKind, "RetroArch state (RZIP)");
-    EXPECT_EQ(listed[1].problem, "it is a text file (it starts with \"AAAAAAAAAA\")");
+    EXPECT_EQ(listed[1].finding,
+              (Finding{.kind = FindingKind::TextFile, .bytes = Bytes(10, 0x41)}));
 
     // A link put at a copy's name after the list was made is not followed.
     std::error_code linked;
@@ -128,6 +131,7 @@ TEST(VersionsTest, TheNamesComeWithoutAReadAndEachRowReadAloneIsTheListsRow) {
     if (!linked) {
         const KeptVersion row = ReadKeptVersion(slots[3]);
         EXPECT_FALSE(row.image.has_value());
+        EXPECT_FALSE(row.finding.has_value());
         EXPECT_EQ(row.problem, "Is a symbolic link");
     }
 }

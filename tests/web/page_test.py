@@ -2,7 +2,8 @@
 """The page in a real browser (Debian's Chromium, headless), used as a player
 uses it: open each kind of state, type edits (one out of range, one undone),
 save, and compare the download with what the desktop's own save writes for
-the same edits. Also: a refused file, the network (nothing beyond the page's
+the same edits. Also: refused files, worded as the desktop window words what
+it finds, the network (nothing beyond the page's
 origin), offline use once loaded, the single file from the disk, axe-core,
 a keyboard-only pass and the layouts of a phone, a Steam Deck and a desktop.
 
@@ -257,14 +258,26 @@ class PageTest(unittest.TestCase):
         self.assertEqual(name.get_attribute("value"), before)
         self.assertEqual(self.text("announce").strip(), "A name holds only the characters of Latin-1.")
 
+    def desktop_finding(self, path):
+        return subprocess.run([ARGS.twin, "finding", str(path)], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
     def test_3_a_refused_file_says_what_the_desktop_finds(self):
         self.load(self.site.origin + "/")
+        # The page's core finds what the desktop's does, and the page words
+        # it as the window does: a program, a text, a newer RZIP, a ZSNES
+        # header of another size, cut-short gzip, a text in gzip, and a file
+        # too large to be read at all.
+        for name, kind in self.kinds.items():
+            if kind != "refused":
+                continue
+            with self.subTest(file=name):
+                path = self.states / name
+                finding = self.desktop_finding(path)
+                self.open_state(path)
+                self.assertEqual(self.text("status"),
+                                 f"{name} is not a save state this editor can edit: {finding}.")
         refused = self.states / "not-a-state.exe"
-        finding = subprocess.run([ARGS.twin, "finding", str(refused)], check=True,
-                                 capture_output=True, text=True).stdout.strip().rstrip(".")
-        self.open_state(refused)
-        self.assertEqual(self.text("status"),
-                         f"not-a-state.exe is not a save state this editor can edit: {finding}.")
         # A refusal leaves an open state as it was.
         state = self.every_state()[0]
         self.open_state(state)
@@ -284,6 +297,25 @@ class PageTest(unittest.TestCase):
         self.wait(lambda: self.alert(), "opening over unsaved edits asked nothing").accept()
         self.wait(lambda: self.text("status") == f"Opened {other.name}.", "Yes did not open it")
         self.assertNotIn("Unsaved", self.text("kind") if self.el("unsaved").is_displayed() else "")
+
+    def test_3b_every_finding_reads_as_the_window_words_it(self):
+        # Findings of every kind, as the core gives them to the page, worded
+        # by the page's words and by the window.
+        lines = subprocess.run([ARGS.twin, "findings"], check=True, capture_output=True,
+                               text=True).stdout.splitlines()
+        findings = [json.loads(line) for line in lines]
+        self.assertGreater(len(findings), 0)
+        self.load(self.site.origin + "/")
+        worded = self.driver.execute_async_script(
+            "const [findings, done] = arguments;"
+            "import('./words.js').then(m => done(findings.map(f => m.words.finding(f))),"
+            " error => done(String(error)))",
+            [f["finding"] for f in findings])
+        self.assertIsInstance(worded, list, worded)
+        self.assertEqual(len(worded), len(findings))
+        for found, page_words in zip(findings, worded):
+            with self.subTest(kind=found["finding"]["kind"], layer=found["finding"]["in"]):
+                self.assertEqual(page_words, found["words"])
 
     def test_4_nothing_leaves_the_page_and_it_works_offline(self):
         self.driver.get_log("performance")  # what came before is not this test's

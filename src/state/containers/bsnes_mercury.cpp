@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <vector>
 
 #include "state/containers/recognise.h"
 #include "state/state_image.h"
@@ -43,17 +43,12 @@ std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes) {
     return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
 }
 
-// The profile field as text for a message: without its NUL padding, other
-// unprintable bytes as dots.
-std::string Printed(std::span<const std::uint8_t> field) {
+// The profile field without its NUL padding.
+std::vector<std::uint8_t> Unpadded(std::span<const std::uint8_t> field) {
     while (!field.empty() && field.back() == 0) {
         field = field.first(field.size() - 1);
     }
-    std::string text;
-    for (const std::uint8_t b : field) {
-        text += b >= 0x20 && b < 0x7F && b != '"' ? static_cast<char>(b) : '.';
-    }
-    return text;
+    return {field.begin(), field.end()};
 }
 
 const Profile* ProfileOf(std::span<const std::uint8_t> field) {
@@ -74,33 +69,31 @@ BsnesMercuryCore FindBsnesMercuryWram(ByteSource& core) {
     const std::uint64_t size = core.Size();
     std::array<std::uint8_t, kHeaderSize> header{};
     if (size < kHeaderSize || core.ReadAt(0, header) < header.size()) {
-        throw Refused("a bsnes-mercury state that is cut short (" + GroupedNumber(size) +
-                      " bytes)");
+        throw Refused({.kind = FindingKind::BsnesMercuryCutShort, .value = size});
     }
     constexpr std::string_view kSignature = "BST1";
     if (!std::equal(kSignature.begin(), kSignature.end(), header.begin(),
                     [](char c, std::uint8_t b) { return b == c; }) ||
         LittleEndian32(std::span(header).subspan(4, 4)) != kBsnesMercurySerializerVersion) {
-        throw Refused("a bsnes-mercury state whose header is damaged");
+        throw Refused({.kind = FindingKind::BsnesMercuryHeaderDamaged});
     }
     const auto field = std::span(header).subspan(kProfileAt, kProfileSize);
     const Profile* profile = ProfileOf(field);
     if (profile == nullptr) {
-        throw Refused("a bsnes-mercury state of a profile the editor does not know (\"" +
-                      Printed(field) + "\")");
+        throw Refused({.kind = FindingKind::BsnesMercuryUnknownProfile, .bytes = Unpadded(field)});
     }
-    const std::string what = "a bsnes-mercury state (" + std::string(profile->name) + ")";
     if (size < profile->sizeWithoutSram) {
-        throw Refused(what + " that is cut short (" + GroupedNumber(size) + " bytes, of at least " +
-                      GroupedNumber(profile->sizeWithoutSram) + ")");
+        throw Refused({.kind = FindingKind::BsnesMercuryProfileCutShort,
+                       .value = size,
+                       .expected = profile->sizeWithoutSram,
+                       .bytes = Unpadded(field)});
     }
     const std::uint64_t sram = size - profile->sizeWithoutSram;
     if (std::find(kSramSizes.begin(), kSramSizes.end(), sram) == kSramSizes.end()) {
-        throw Refused(what +
-                      " of a cartridge with a special chip, or of another build of the "
-                      "core (" +
-                      GroupedNumber(sram) +
-                      " bytes more than without SRAM, which is no size of SRAM)");
+        // A chip's state, or a build whose layout differs: either way no SRAM
+        // of a plain cartridge makes up the difference.
+        throw Refused(
+            {.kind = FindingKind::BsnesMercuryOddSize, .value = sram, .bytes = Unpadded(field)});
     }
     return {kHeaderSize + static_cast<std::size_t>(sram) + kSystemState, profile->name};
 }

@@ -80,12 +80,12 @@ struct Opening {
 struct LayerRow {
     Kind kind;
     int rank;
-    bool outermostOnly;        // never inside another layer
-    std::string_view layer;    // its name in the state's kind: "gzip", "RZIP", "RASTATE"
-    bool retroArch;            // a state in it is RetroArch's
-    bool retroArchOnly;        // held by no layer but RetroArch's, if by any
-    std::string_view outside;  // a refusal of what it holds starts so
-    std::string_view nested;   // the finding when it turns up inside another layer
+    bool outermostOnly;      // never inside another layer
+    std::string_view layer;  // its name in the state's kind: "gzip", "RZIP", "RASTATE"
+    bool retroArch;          // a state in it is RetroArch's
+    bool retroArchOnly;      // held by no layer but RetroArch's, if by any
+    FoundIn holds;           // a refusal of what it holds is found in it
+    FindingKind nested;      // the finding when it turns up inside another layer
     // Takes the layer off; true when the work RAM is found (a state itself).
     bool (*open)(Opening& opening);
     Compression compression;  // what this row puts back, for a compression
@@ -93,8 +93,7 @@ struct LayerRow {
 };
 
 constexpr LayerRow kLayers[] = {
-    {Kind::Gzip, 0, true, "gzip", false, false, "compressed with gzip, but ",
-     "it is compressed twice, which no emulator does",
+    {Kind::Gzip, 0, true, "gzip", false, false, FoundIn::Gzip, FindingKind::CompressedTwice,
      [](Opening& o) {
          o.state.compression = Compression::Gzip;
          o.Decompress(std::make_unique<GzipSource>(*o.core));
@@ -107,8 +106,7 @@ constexpr LayerRow kLayers[] = {
          DeflateStream(state.plain, Framing::Gzip, out);
          return out;
      }},
-    {Kind::Rzip, 0, true, "RZIP", true, false, "compressed with RZIP, but ",
-     "it is compressed twice, which no emulator does",
+    {Kind::Rzip, 0, true, "RZIP", true, false, FoundIn::Rzip, FindingKind::CompressedTwice,
      [](Opening& o) {
          auto content = std::make_unique<RzipSource>(*o.core);
          o.state.compression = Compression::Rzip;
@@ -118,21 +116,20 @@ constexpr LayerRow kLayers[] = {
      },
      Compression::Rzip,
      [](const Unwrapped& state) { return PackRzip(state.plain, state.rzipChunkSize); }},
-    {Kind::Rastate, 1, false, "RASTATE", true, false,
-     "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: ",
-     "it holds another RASTATE container, which RetroArch never writes",
+    {Kind::Rastate, 1, false, "RASTATE", true, false, FoundIn::Rastate,
+     FindingKind::RastateInRastate,
      [](Opening& o) {
          o.Narrow(FindRastateCore(*o.core, o.reach));
          return false;
      },
      Compression::None, nullptr},
-    {Kind::Snapshot, 2, false, "", false, false, "", "it holds a Snes9x state",
+    {Kind::Snapshot, 2, false, "", false, false, FoundIn::File, FindingKind::Snes9xNested,
      [](Opening& o) {
          o.state.wramOffset = o.coreOffset + FindSnapshotWram(*o.core, o.reach);
          return true;
      },
      Compression::None, nullptr},
-    {Kind::Zsnes, 2, true, "", false, false, "", "it holds a ZSNES state, which ZSNES never wraps",
+    {Kind::Zsnes, 2, true, "", false, false, FoundIn::File, FindingKind::ZsnesWrapped,
      [](Opening& o) {
          // Recognition has checked the layout by the header and the size.
          o.state.wramOffset = kZsnesWramOffset;
@@ -140,8 +137,7 @@ constexpr LayerRow kLayers[] = {
          return true;
      },
      Compression::None, nullptr},
-    {Kind::BsnesMercury, 2, false, "", true, true, "",
-     "it holds a bsnes-mercury state, which only RetroArch writes, never with gzip",
+    {Kind::BsnesMercury, 2, false, "", true, true, FoundIn::File, FindingKind::BsnesMercuryInGzip,
      [](Opening& o) {
          const BsnesMercuryCore core = FindBsnesMercuryWram(*o.core);
          o.state.wramOffset = o.coreOffset + core.wramOffset;
@@ -178,13 +174,15 @@ void Open(Opening& opening) {
     for (;;) {
         opening.found = Recognise(*opening.core);
         const LayerRow* row = RowOf(opening.found.kind);
-        const std::string outside(around == nullptr ? std::string_view() : around->outside);
+        const FoundIn in = around == nullptr ? FoundIn::File : around->holds;
         if (row == nullptr) {
-            throw Refused(outside + opening.found.refusal);
+            Finding finding = *opening.found.refusal;
+            finding.in = in;
+            throw Refused(std::move(finding));
         }
         if (around != nullptr && (row->outermostOnly || row->rank <= around->rank ||
                                   (row->retroArchOnly && !around->retroArch))) {
-            throw Refused(outside + std::string(row->nested));
+            throw Refused({.kind = row->nested, .in = in});
         }
         if (!row->layer.empty()) {
             layers.push_back(row->layer);
@@ -220,14 +218,14 @@ Unwrapped Unwrap(std::vector<std::uint8_t> file) {
 
 PartyRead ReadParty(ByteSource& file) {
     // What a load refuses from the first bytes and the size alone (reading
-    // no further, so a file of zeros is "not a save state"), this refuses
-    // the same way.
+    // no further, so a file of zeros is named by its first bytes), this
+    // refuses the same way.
     std::array<std::uint8_t, kHeadSize> head{};
     const std::size_t got = file.ReadAt(0, head);
     const Detection first =
         Recognise(std::span(head).first(std::min(got, kZsnesHeaderSize)), file.Size());
     if (first.kind == Kind::Refused) {
-        throw Refused(first.refusal);
+        throw Refused(*first.refusal);
     }
     if (first.kind != Kind::Zsnes && file.Size() > kMaxStateBytes) {
         throw Refused(TooLargeFinding(file.Size()));

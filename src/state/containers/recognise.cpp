@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/containers/bsnes_mercury.h"
@@ -38,13 +40,23 @@ Detection Mine(Kind kind, std::uint8_t variant = 0) {
     return {kind, variant, {}};
 }
 
-Detection Refuse(std::string finding) {
+Detection Refuse(Finding finding) {
     return {Kind::Refused, 0, std::move(finding)};
+}
+
+Detection Refuse(FindingKind kind) {
+    return Refuse(Finding{.kind = kind});
+}
+
+// The first count bytes of data, as the file holds them.
+std::vector<std::uint8_t> First(Bytes data, std::size_t count) {
+    const Bytes first = data.first(std::min(data.size(), count));
+    return {first.begin(), first.end()};
 }
 
 std::optional<Detection> Empty(const Probe& probe) {
     if (probe.head.empty() && probe.size() == 0) {
-        return Refuse("it is empty");
+        return Refuse(FindingKind::Empty);
     }
     return std::nullopt;
 }
@@ -55,7 +67,7 @@ std::optional<Detection> Zsnes(const Probe& probe) {
 
 std::optional<Detection> ZsnesMovie(const Probe& probe) {
     if (StartsWith(probe.head, "ZMV")) {
-        return Refuse("it is a ZSNES movie, not a state");
+        return Refuse(FindingKind::ZsnesMovie);
     }
     return std::nullopt;
 }
@@ -85,9 +97,7 @@ std::optional<Detection> Rzip(const Probe& probe) {
     if (version == 1) {
         return Mine(Kind::Rzip, 1);
     }
-    return Refuse("a RetroArch state compressed with RZIP version " + std::to_string(version) +
-                  ", which this editor cannot read yet; in RetroArch, turn Settings > Saving > "
-                  "Savestate Compression off and save the state again");
+    return Refuse({.kind = FindingKind::RzipVersion, .value = version});
 }
 
 std::optional<Detection> Rastate(const Probe& probe) {
@@ -106,7 +116,7 @@ std::optional<Detection> Bsnes(const Probe& probe) {
         return std::nullopt;
     }
     if (probe.head.size() < 8) {
-        return Refuse("it is a bsnes or higan state that is cut short");
+        return Refuse(FindingKind::BsnesCutShort);
     }
     const std::uint32_t version = probe.head[4] | (probe.head[5] << 8) | (probe.head[6] << 16) |
                                   (std::uint32_t{probe.head[7]} << 24);
@@ -115,20 +125,20 @@ std::optional<Detection> Bsnes(const Probe& probe) {
     }
     // Other builds keep a size or a version text there, not a small number.
     if (version <= 0xFF) {
-        return Refuse("it is a bsnes or higan state of serializer version " +
-                      std::to_string(version) + " (the editor reads bsnes-mercury's version " +
-                      std::to_string(kBsnesMercurySerializerVersion) + ")");
+        return Refuse({.kind = FindingKind::BsnesSerializerVersion,
+                       .value = version,
+                       .expected = kBsnesMercurySerializerVersion});
     }
-    return Refuse("it is a bsnes or higan state of a layout other than bsnes-mercury's");
+    return Refuse(FindingKind::BsnesOtherLayout);
 }
 
 // States of emulators whose work RAM moves with the emulator's version.
 std::optional<Detection> OtherEmulators(const Probe& probe) {
     if (StartsWith(probe.head, "MSS")) {
-        return Refuse("it is a Mesen state");
+        return Refuse(FindingKind::Mesen);
     }
     if (StartsWith(probe.head, "PK\x03\x04") || StartsWith(probe.head, "PK\x05\x06")) {
-        return Refuse("it is a ZIP archive (bsnes keeps its states zipped as .bsz)");
+        return Refuse(FindingKind::ZipArchive);
     }
     return std::nullopt;
 }
@@ -141,8 +151,8 @@ std::optional<Detection> AllTheSame(const Probe& probe) {
         if (std::all_of(probe.head.begin(), probe.head.end(),
                         [fill](std::uint8_t b) { return b == fill; }) &&
             probe.allAre(fill)) {
-            return Refuse(std::string("every one of its ") + GroupedNumber(probe.size()) +
-                          " bytes is " + (fill == 0 ? "zero" : "0xFF"));
+            return Refuse(
+                {.kind = FindingKind::AllBytesSame, .value = probe.size(), .bytes = {fill}});
         }
     }
     return std::nullopt;
@@ -168,15 +178,11 @@ std::optional<Detection> Text(const Probe& probe) {
     if (head.empty() || ascii * 4 < head.size() * 3) {
         return std::nullopt;
     }
-    std::string start;
-    for (const std::uint8_t b : head.first(std::min<std::size_t>(head.size(), 24))) {
-        start += Printable(b) ? static_cast<char>(b) : ' ';
-    }
-    return Refuse("it is a text file (it starts with \"" + start + "\")");
+    return Refuse({.kind = FindingKind::TextFile, .bytes = First(head, 24)});
 }
 
 std::optional<Detection> Anything(const Probe& probe) {
-    return Refuse("not a save state (it starts with " + FirstBytesHint(probe.head) + ")");
+    return Refuse({.kind = FindingKind::NotAState, .bytes = First(probe.head, 8)});
 }
 
 // Order matters only where magics could overlap: the signatures first, then
@@ -192,7 +198,7 @@ Detection RecogniseProbe(const Probe& probe) {
             return std::move(*found);
         }
     }
-    return Refuse("not a save state");  // unreachable: the last recogniser takes everything
+    return Refuse(FindingKind::NotAState);  // unreachable: the last recogniser takes everything
 }
 
 }  // namespace
@@ -226,33 +232,11 @@ Detection Recognise(ByteSource& data) {
     return RecogniseProbe({std::span(head).first(got), size, allAre});
 }
 
-std::string TooLargeFinding(std::uint64_t size) {
-    return "too large for a save state (" + GroupedNumber(size) +
-           " bytes; the largest the editor reads is " + GroupedNumber(kMaxStateBytes) + ")";
-}
+Refused::Refused(Finding finding)
+    : std::runtime_error(std::string(FindingName(finding.kind))), finding_(std::move(finding)) {}
 
-std::string GroupedNumber(std::uint64_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, 1, ',');
-    }
-    return digits;
-}
-
-std::string FirstBytesHint(std::span<const std::uint8_t> data) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    const auto first = data.first(std::min<std::size_t>(data.size(), 8));
-    std::string hex;
-    std::string text;
-    for (const std::uint8_t b : first) {
-        if (!hex.empty()) {
-            hex += ' ';
-        }
-        hex += kHex[b >> 4];
-        hex += kHex[b & 0xF];
-        text += Printable(b) && b != '"' ? static_cast<char>(b) : '.';
-    }
-    return hex + " \"" + text + "\"";
+Finding TooLargeFinding(std::uint64_t size) {
+    return {.kind = FindingKind::TooLarge, .value = size, .expected = kMaxStateBytes};
 }
 
 }  // namespace tessaril::containers

@@ -6,11 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
-#include <string>
 
 #include "state/containers/byte_source.h"
+#include "state/finding.h"
 
 namespace tessaril::containers {
 
@@ -37,7 +38,7 @@ enum class Kind : std::uint8_t {
 struct Detection {
     Kind kind = Kind::Refused;
     std::uint8_t variant = 0;
-    std::string refusal;  // Kind::Refused only: the finding, e.g. "it is a bsnes state"
+    std::optional<Finding> refusal;  // exactly for Kind::Refused: what was found
 
     friend bool operator==(const Detection&, const Detection&) = default;
 };
@@ -53,20 +54,19 @@ Detection Recognise(std::span<const std::uint8_t> head, std::uint64_t size);
 Detection Recognise(ByteSource& data);
 
 // Thrown by the container parsers for data that is not a state the editor
-// can edit; what() is the finding.
+// can edit: finding() is what was found; what() only names it, for a log.
 class Refused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refused(Finding finding);
+
+    const Finding& finding() const { return finding_; }
+
+private:
+    Finding finding_;
 };
 
-// The finding for a file larger than kMaxStateBytes, refused unread.
-std::string TooLargeFinding(std::uint64_t size);
-
-// A byte count with thousands separators: 275,301.
-std::string GroupedNumber(std::uint64_t value);
-
-// The first bytes of data, for a message: hex, then the printable ones as
-// text, e.g. `4D 5A 90 00 "MZ.."`.
-std::string FirstBytesHint(std::span<const std::uint8_t> data);
+// The finding for a file of size bytes, larger than kMaxStateBytes, refused
+// unread.
+Finding TooLargeFinding(std::uint64_t size);
 
 }  // namespace tessaril::containers

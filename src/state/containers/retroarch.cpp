@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "state/containers/recognise.h"
 #include "state/containers/zlib_codec.h"
@@ -41,17 +41,16 @@ RzipSource::RzipSource(ByteSource& file)
     std::array<std::uint8_t, kRzipHeaderSize> header{};
     if (file.ReadAt(0, header) < header.size() ||
         !std::equal(kRzipMagic.begin(), kRzipMagic.end(), header.begin())) {
-        throw Refused("an RZIP file whose header is damaged");
+        throw Refused({.kind = FindingKind::RzipHeaderDamaged});
     }
     const std::uint64_t chunkSize = ReadLittleEndian(std::span(header).subspan(8, 4));
     total_ = ReadLittleEndian(std::span(header).subspan(12, 8));
     if (chunkSize == 0 || chunkSize > kMaxStateBytes) {
-        throw Refused("an RZIP file with an impossible chunk size (" + GroupedNumber(chunkSize) +
-                      " bytes)");
+        throw Refused({.kind = FindingKind::RzipChunkSize, .value = chunkSize});
     }
     if (total_ > kMaxStateBytes) {
-        throw Refused("an RZIP file that declares " + GroupedNumber(total_) +
-                      " bytes, more than a save state holds");
+        throw Refused(
+            {.kind = FindingKind::RzipTooLarge, .value = total_, .expected = kMaxStateBytes});
     }
     chunkSize_ = static_cast<std::uint32_t>(chunkSize);
 }
@@ -91,23 +90,21 @@ std::vector<std::uint8_t> RzipSource::TakeAll() {
     plain_.reserve(static_cast<std::size_t>(std::min(total_, bound)));
     InflateTo(total_);
     if (at_ != fileSize_) {
-        throw Refused("an RZIP file with " + GroupedNumber(fileSize_ - at_) +
-                      " unexpected bytes after its last chunk");
+        throw Refused({.kind = FindingKind::RzipTrailingBytes, .value = fileSize_ - at_});
     }
     return std::move(plain_);
 }
 
 void RzipSource::BeginChunk() {
     ++chunk_;
-    name_ = "RZIP chunk " + std::to_string(chunk_);
     std::array<std::uint8_t, 4> lengthBytes{};
     if (fileSize_ - at_ < lengthBytes.size() || file_.ReadAt(at_, lengthBytes) < 4) {
-        throw Refused("an RZIP file that is cut short (" + name_ + " is missing)");
+        throw Refused({.kind = FindingKind::RzipChunkMissing, .chunk = chunk_});
     }
     const std::uint64_t length = ReadLittleEndian(lengthBytes);
     at_ += lengthBytes.size();
-    const std::string runsPast = "an RZIP file that is cut short (" + name_ + " of " +
-                                 GroupedNumber(length) + " bytes runs past the end)";
+    const Finding runsPast{
+        .kind = FindingKind::RzipChunkRunsPast, .value = length, .chunk = chunk_};
     if (length > fileSize_ - at_) {
         throw Refused(runsPast);
     }
@@ -141,22 +138,26 @@ void RzipSource::InflateTo(std::uint64_t end) {
             capacity_,
             std::max<std::size_t>(static_cast<std::size_t>(end - chunkStart_), got + kChunkStep));
         plain_.resize(chunkStart_ + stop);
-        const Inflater::Step step = inflater_.Inflate(
-            packed_.subspan(used_), std::span(plain_).subspan(chunkStart_ + got), name_);
+        const Inflater::Step step =
+            inflater_.Inflate(packed_.subspan(used_), std::span(plain_).subspan(chunkStart_ + got),
+                              {.kind = FindingKind::RzipChunkDamaged, .chunk = chunk_});
         used_ += step.consumed;
         plain_.resize(chunkStart_ + got + step.produced);
         if (step.ended) {
             if (used_ != packed_.size() || plain_.size() == chunkStart_) {
-                throw Refused("an RZIP file that is damaged (" + name_ + " does not fill its " +
-                              GroupedNumber(packed_.size()) + " bytes)");
+                throw Refused({.kind = FindingKind::RzipChunkNotFilled,
+                               .value = packed_.size(),
+                               .chunk = chunk_});
             }
             at_ += packed_.size();
             inChunk_ = false;
         } else if (got + step.produced < stop) {
-            throw Refused(name_ + " is cut short");  // its bytes ran out first
+            // Its bytes ran out first.
+            throw Refused({.kind = FindingKind::RzipChunkCutShort, .chunk = chunk_});
         } else if (got + step.produced == capacity_) {
             if (capacity_ == room_) {
-                throw Refused(name_ + " holds more than " + GroupedNumber(room_) + " bytes");
+                throw Refused(
+                    {.kind = FindingKind::RzipChunkTooLarge, .expected = room_, .chunk = chunk_});
             }
             capacity_ = std::min(room_, capacity_ * 2);
         }
@@ -193,32 +194,35 @@ std::vector<std::uint8_t> PackRzip(std::span<const std::uint8_t> content, std::u
 Span FindRastateCore(ByteSource& container, Reach reach) {
     std::array<std::uint8_t, kRastateHeaderSize> header{};
     if (container.ReadAt(0, header) < header.size()) {
-        throw Refused("a RASTATE container that is cut short");
+        throw Refused({.kind = FindingKind::RastateCutShort});
     }
     if (header[7] != 1) {
-        throw Refused("a RASTATE container of version " + std::to_string(header[7]) +
-                      ", which this editor does not know");
+        throw Refused({.kind = FindingKind::RastateVersion, .value = header[7]});
     }
     std::uint64_t at = kRastateHeaderSize;
     std::optional<Span> core;
     while (container.Reaches(at + 1)) {
         std::array<std::uint8_t, kRastateBlockHeaderSize> block{};
         if (container.ReadAt(at, block) < block.size()) {
-            throw Refused("a RASTATE container that is cut short (in a block header)");
+            throw Refused({.kind = FindingKind::RastateBlockHeaderCutShort});
         }
-        std::string id(block.begin(), block.begin() + 4);
-        std::replace_if(
-            id.begin(), id.end(), [](char c) { return c < 0x20 || c > 0x7E; }, '?');
+        const auto id = std::span(block).first(4);
+        const auto named = [id](std::string_view name) {
+            return std::equal(
+                id.begin(), id.end(), name.begin(), name.end(),
+                [](std::uint8_t b, char c) { return b == static_cast<std::uint8_t>(c); });
+        };
         const std::uint64_t size = ReadLittleEndian(std::span(block).subspan(4, 4));
-        if (id == "END ") {
+        if (named("END ")) {
             break;
         }
         const std::uint64_t padded = (size + 7) / 8 * 8;
         if (!container.Reaches(at + kRastateBlockHeaderSize + padded)) {
-            throw Refused("a RASTATE container that is cut short (its block \"" + id + "\" of " +
-                          GroupedNumber(size) + " bytes runs past the end)");
+            throw Refused({.kind = FindingKind::RastateBlockRunsPast,
+                           .value = size,
+                           .bytes = {id.begin(), id.end()}});
         }
-        if (id == "MEM " && !core) {
+        if (named("MEM ") && !core) {
             core = Span{static_cast<std::size_t>(at + kRastateBlockHeaderSize),
                         static_cast<std::size_t>(size)};
             if (reach == Reach::Party) {
@@ -228,7 +232,7 @@ Span FindRastateCore(ByteSource& container, Reach reach) {
         at += kRastateBlockHeaderSize + padded;
     }
     if (!core) {
-        throw Refused("a RetroArch state without the core's state (no MEM block)");
+        throw Refused({.kind = FindingKind::RastateNoMem});
     }
     return *core;
 }

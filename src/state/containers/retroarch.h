@@ -54,7 +54,6 @@ private:
 
     // The chunk being inflated.
     std::size_t chunk_ = 0;  // its number, from 1
-    std::string name_;       // "RZIP chunk 3", for a refusal
     bool inChunk_ = false;
     std::vector<std::uint8_t> packedBytes_;  // its bytes, when read from the file
     std::span<const std::uint8_t> packed_;   // its bytes

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <vector>
 
 #include "state/containers/recognise.h"
 #include "state/state_image.h"
@@ -24,8 +24,8 @@ bool IsNameCharacter(std::uint8_t b) {
     return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || IsDigit(b) || b == '_';
 }
 
-std::string BlockName(std::span<const std::uint8_t> header) {
-    return std::string(header.begin(), header.begin() + 3);
+std::vector<std::uint8_t> BlockName(std::span<const std::uint8_t> header) {
+    return {header.begin(), header.begin() + 3};
 }
 
 // The data length a block header declares; throws for a header that is not
@@ -33,8 +33,7 @@ std::string BlockName(std::span<const std::uint8_t> header) {
 std::uint64_t BlockLength(std::span<const std::uint8_t> header, std::uint64_t at) {
     const bool named = std::all_of(header.begin(), header.begin() + 3, IsNameCharacter);
     if (!named || header[3] != ':' || header[10] != ':') {
-        throw Refused("a Snes9x state that is damaged (no block header at byte " +
-                      GroupedNumber(at) + ")");
+        throw Refused({.kind = FindingKind::Snes9xNoBlockHeader, .at = at});
     }
     if (header[4] == '-' && header[5] == '-') {
         return (std::uint64_t{header[6]} << 24) | (std::uint64_t{header[7]} << 16) |
@@ -43,8 +42,8 @@ std::uint64_t BlockLength(std::span<const std::uint8_t> header, std::uint64_t at
     std::uint64_t length = 0;
     for (std::size_t i = 4; i < 10; ++i) {
         if (!IsDigit(header[i])) {
-            throw Refused("a Snes9x state that is damaged (block " + BlockName(header) +
-                          " has no length)");
+            throw Refused(
+                {.kind = FindingKind::Snes9xBlockWithoutLength, .bytes = BlockName(header)});
         }
         length = length * 10 + (header[i] - '0');
     }
@@ -70,7 +69,7 @@ std::size_t FindSnapshotWram(ByteSource& snapshot, Reach reach) {
     std::array<std::uint8_t, kSnapshotHeaderSize> head{};
     if (snapshot.ReadAt(0, head) < head.size() ||
         !std::all_of(head.begin() + 9, head.begin() + 13, IsDigit) || head[13] != '\n') {
-        throw Refused("a Snes9x state whose header is damaged");
+        throw Refused({.kind = FindingKind::Snes9xHeaderDamaged});
     }
     std::uint64_t at = kSnapshotHeaderSize;
     std::uint64_t wram = 0;
@@ -82,28 +81,28 @@ std::size_t FindSnapshotWram(ByteSource& snapshot, Reach reach) {
                             [](std::uint8_t b) { return b == 0; })) {
                 break;  // padding after the last block
             }
-            throw Refused("a Snes9x state that is cut short (in a block header at byte " +
-                          GroupedNumber(at) + ")");
+            throw Refused({.kind = FindingKind::Snes9xBlockHeaderCutShort, .at = at});
         }
         if (header[0] == 0 && ZeroToTheEnd(snapshot, at)) {
             break;
         }
         const std::uint64_t length = BlockLength(header, at);
         if (!snapshot.Reaches(at + kBlockHeaderSize + length)) {
-            throw Refused("a Snes9x state that is cut short (block " + BlockName(header) + " of " +
-                          GroupedNumber(length) + " bytes runs past the end)");
+            throw Refused({.kind = FindingKind::Snes9xBlockRunsPast,
+                           .value = length,
+                           .bytes = BlockName(header)});
         }
-        if (wram == 0 && BlockName(header) == "RAM") {
+        if (wram == 0 && header[0] == 'R' && header[1] == 'A' && header[2] == 'M') {
             if (length != kWramSize) {
-                throw Refused("a Snes9x state whose RAM block holds " + GroupedNumber(length) +
-                              " bytes, not " + GroupedNumber(kWramSize));
+                throw Refused(
+                    {.kind = FindingKind::Snes9xRamSize, .value = length, .expected = kWramSize});
             }
             wram = at + kBlockHeaderSize;
         }
         at += kBlockHeaderSize + length;
     }
     if (wram == 0) {
-        throw Refused("a Snes9x state without a RAM block");
+        throw Refused({.kind = FindingKind::Snes9xNoRam});
     }
     return static_cast<std::size_t>(wram);
 }

@@ -8,13 +8,13 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "state/containers/recognise.h"
 
 namespace tessaril::containers {
 namespace {
 
-constexpr std::string_view kGzipData = "the gzip data";
 // How much of a gzip file is read at a time: a party read stops within
 // this of where the party ends in the compressed bytes.
 constexpr std::size_t kGzipInputPiece = 16 << 10;
@@ -52,15 +52,18 @@ void Inflater::Reset() {
 }
 
 Inflater::Step Inflater::Inflate(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
-                                 std::string_view what) {
+                                 const Finding& damaged) {
     stream_->next_in = const_cast<Bytef*>(in.data());
     stream_->avail_in = Count(in.size());
     stream_->next_out = out.data();
     stream_->avail_out = Count(out.size());
     const int result = inflate(stream_.get(), Z_NO_FLUSH);
     if (result == Z_NEED_DICT || result == Z_DATA_ERROR) {
-        throw Refused(std::string(what) + " is damaged (" +
-                      (stream_->msg != nullptr ? stream_->msg : "invalid data") + ")");
+        Finding finding = damaged;
+        if (stream_->msg != nullptr) {
+            finding.zlib = stream_->msg;
+        }
+        throw Refused(std::move(finding));
     }
     if (result == Z_MEM_ERROR) {
         throw std::bad_alloc();
@@ -112,8 +115,7 @@ std::vector<std::uint8_t> GzipSource::TakeAll() {
     }
     const std::uint64_t used = inputAt_ - in_.size();
     if (used != size) {
-        throw Refused("a gzip file with " + GroupedNumber(size - used) +
-                      " unexpected bytes after its data");
+        throw Refused({.kind = FindingKind::GzipTrailingBytes, .value = size - used});
     }
     plain_.resize(produced_);
     return std::move(plain_);
@@ -150,7 +152,8 @@ void GzipSource::Step() {
         inputEnded_ = in_.empty();
     }
     const auto out = std::span(plain_).subspan(produced_);
-    const Inflater::Step step = inflater_.Inflate(in_, out, kGzipData);
+    static const Finding kDamaged{.kind = FindingKind::GzipDamaged};
+    const Inflater::Step step = inflater_.Inflate(in_, out, kDamaged);
     in_ = in_.subspan(step.consumed);
     produced_ += step.produced;
     if (step.ended) {
@@ -159,10 +162,9 @@ void GzipSource::Step() {
         // Neither side let it go on: no room left under the cap, or no
         // more input.
         if (out.empty()) {
-            throw Refused(std::string(kGzipData) + " holds more than " +
-                          GroupedNumber(kMaxStateBytes) + " bytes");
+            throw Refused({.kind = FindingKind::GzipTooLarge, .expected = kMaxStateBytes});
         }
-        throw Refused(std::string(kGzipData) + " is cut short");
+        throw Refused({.kind = FindingKind::GzipCutShort});
     }
 }
 

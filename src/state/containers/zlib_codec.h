@@ -1,16 +1,16 @@
 // The zlib streams of the compressed containers (gzip for Snes9x, zlib
 // streams in RZIP chunks), through the system's zlib: bounded output, every
-// failure a refusal that says what was wrong.
+// failure a refusal with what was found.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "state/containers/byte_source.h"
+#include "state/finding.h"
 
 struct z_stream_s;
 
@@ -44,10 +44,10 @@ public:
         bool ended = false;  // the stream is complete
     };
     // Inflates from in into out, as far as either goes or until the stream
-    // ends. Throws Refused ("<what> is damaged (…)") for data that is no
-    // such stream.
+    // ends. Throws Refused with damaged, and zlib's words, for data that is
+    // no such stream.
     Step Inflate(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
-                 std::string_view what);
+                 const Finding& damaged);
 
 private:
     std::unique_ptr<z_stream_s> stream_;

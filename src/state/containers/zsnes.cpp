@@ -32,8 +32,7 @@ bool StartsWith(std::span<const std::uint8_t> head, std::string_view text) {
 }
 
 Detection AnotherLayout(std::uint64_t size) {
-    return {Kind::Refused, 0,
-            "a ZSNES state of another layout (size " + GroupedNumber(size) + " bytes)"};
+    return {Kind::Refused, 0, Finding{.kind = FindingKind::ZsnesOtherLayout, .value = size}};
 }
 
 }  // namespace
@@ -68,8 +67,7 @@ std::optional<Detection> RecogniseZsnes(std::span<const std::uint8_t> head,
     const std::uint8_t versionByte = head[27];
     if (versionByte < kFirstLayoutVersion) {
         return Detection{Kind::Refused, 0,
-                         "a ZSNES state from before version 0.60 (version byte " +
-                             std::to_string(versionByte) + "), whose layout differs"};
+                         Finding{.kind = FindingKind::ZsnesBeforeV060, .value = versionByte}};
     }
     const std::uint64_t bytes = size();
     if (!ZsnesSizeFits(version, bytes)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "container_fixture.h"
@@ -95,17 +96,48 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-void ExpectRefusals(const std::vector<std::pair<Bytes, std::string>>& cases) {
-    for (const auto& [file, finding] : cases) {
+Bytes Text(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// The length RZIP chunk number (from 1) declares in file.
+std::uint64_t RzipChunkLength(const Bytes& file, int number) {
+    std::size_t at = 20;
+    for (int chunk = 1;; ++chunk) {
+        const std::uint64_t length = file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) |
+                                     (std::uint64_t{file[at + 3]} << 24);
+        if (chunk == number) {
+            return length;
+        }
+        at += 4 + length;
+    }
+}
+
+struct Refusal {
+    Bytes file;
+    Finding finding;  // zlib's words left empty: any words of zlib's
+};
+
+void ExpectRefusals(const std::vector<Refusal>& cases) {
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(FindingName(expected.kind));
         try {
             Unwrap(file);
-            ADD_FAILURE() << "accepted; expected: " << finding;
+            ADD_FAILURE() << "accepted";
         } catch (const Refused& refused) {
-            EXPECT_NE(std::string(refused.what()).find(finding), std::string::npos)
-                << refused.what() << "\nexpected: " << finding;
+            Finding found = refused.finding();
+            if (expected.zlib.empty()) {
+                const bool damaged = found.kind == FindingKind::GzipDamaged ||
+                                     found.kind == FindingKind::RzipChunkDamaged;
+                EXPECT_EQ(found.zlib.empty(), !damaged) << "zlib's words, exactly for damaged data";
+                found.zlib.clear();
+            }
+            EXPECT_EQ(found, expected);
         }
     }
 }
+
+using K = FindingKind;
 
 TEST(ContainerTest, DamagedOrStrangeContentIsRefusedWithWhatWasFound) {
     const Bytes wram = fixture::Wram(6);
@@ -113,53 +145,81 @@ TEST(ContainerTest, DamagedOrStrangeContentIsRefusedWithWhatWasFound) {
     const Bytes gzip = fixture::Gzip(snapshot);
     const Bytes rzip = fixture::Rzip(snapshot);
     const Bytes chunk = fixture::Zlib(Bytes(100, 1));
+    const Bytes rastate = fixture::Rastate({{"MEM ", snapshot}});
     const std::size_t ramAt = 14 + 11 + 44 + 11 + 48 + 11 + 15 + 11 + 3105 + 11 + 96 + 11 + 65536;
-    const std::vector<std::pair<Bytes, std::string>> cases = {
-        {Cut(gzip, gzip.size() / 2), "the gzip data is cut short"},
-        {Cut(gzip, 10), "the gzip data is cut short"},
-        {Patched(gzip, 40, "\xFF\xFF\xFF\xFF\xFF\xFF"), "the gzip data is damaged"},
-        {Flipped(gzip, gzip.size() - 8), "the gzip data is damaged (incorrect data check)"},
-        {Flipped(gzip, gzip.size() - 4), "the gzip data is damaged (incorrect length check)"},
-        {Concat({gzip, Bytes(3, 0)}), "a gzip file with 3 unexpected bytes after its data"},
-        {fixture::Gzip(Bytes(50, 'x')), "compressed with gzip, but it is a text file"},
-        {fixture::Gzip({}), "compressed with gzip, but it is empty"},
-        {fixture::Gzip(gzip), "compressed with gzip, but it is compressed twice"},
-        {fixture::Gzip(fixture::ZsnesState({}, wram)), "it holds a ZSNES state"},
-        {Cut(snapshot, ramAt + 100), "block RAM of 131,072 bytes runs past the end"},
-        {Cut(snapshot, 20), "cut short (in a block header at byte 14)"},
-        {Cut(snapshot, 13), "a Snes9x state whose header is damaged"},
-        {Patched(snapshot, ramAt, "RAM:131071:"), "RAM block holds 131,071 bytes, not 131,072"},
-        {Patched(snapshot, ramAt, "RAX"), "a Snes9x state without a RAM block"},
-        {Patched(snapshot, ramAt, "RAM:13107x:"), "block RAM has no length"},
-        {Patched(snapshot, ramAt, "RAM;131072:"), "no block header at byte 68,"},
-        {Patched(snapshot, ramAt, "RAM:--\xFF\xFF\xFF\xFF:"), "runs past the end"},
-        {Concat({snapshot, Bytes{0, 0, 1}}), "cut short (in a block header at byte"},
-        {Cut(rzip, rzip.size() - 1), "an RZIP file that is cut short (RZIP chunk 3 of"},
-        {Cut(rzip, 30), "RZIP chunk 1 of"},
-        {Cut(rzip, 20), "RZIP chunk 1 is missing"},
-        {Concat({rzip, Bytes{0}}), "an RZIP file with 1 unexpected bytes after its last chunk"},
-        {Concat({RzipHeader(0, 100), LittleEndian(chunk.size(), 4), chunk}),
-         "impossible chunk size (0 bytes)"},
-        {Concat({RzipHeader(0xFFFFFFFF, 100), LittleEndian(chunk.size(), 4), chunk}),
-         "impossible chunk size (4,294,967,295 bytes)"},
-        {Concat({RzipHeader(64, 100), LittleEndian(chunk.size(), 4), chunk}),
-         "RZIP chunk 1 holds more than 64 bytes"},
-        {Concat({RzipHeader(131072, 4294967296), LittleEndian(chunk.size(), 4), chunk}),
-         "declares 4,294,967,296 bytes"},
-        {Concat({RzipHeader(131072, 100), LittleEndian(chunk.size() + 1, 4), chunk, Bytes{0}}),
-         "chunk 1 does not fill its"},
-        {Concat({RzipHeader(131072, 100), LittleEndian(0xFFFFFFF0, 4), chunk}),
-         "of 4,294,967,280 bytes runs past the end"},
+    const Bytes ram = Text("RAM");
+    const std::vector<Refusal> cases = {
+        {Cut(gzip, gzip.size() / 2), {.kind = K::GzipCutShort}},
+        {Cut(gzip, 10), {.kind = K::GzipCutShort}},
+        {Patched(gzip, 40, "\xFF\xFF\xFF\xFF\xFF\xFF"), {.kind = K::GzipDamaged}},
+        {Flipped(gzip, gzip.size() - 8), {.kind = K::GzipDamaged, .zlib = "incorrect data check"}},
+        {Flipped(gzip, gzip.size() - 4),
+         {.kind = K::GzipDamaged, .zlib = "incorrect length check"}},
+        {Concat({gzip, Bytes(3, 0)}), {.kind = K::GzipTrailingBytes, .value = 3}},
+        // What a wrapper holds is found in it.
+        {fixture::Gzip(Bytes(50, 'x')),
+         {.kind = K::TextFile, .in = FoundIn::Gzip, .bytes = Bytes(24, 'x')}},
+        {fixture::Gzip({}), {.kind = K::Empty, .in = FoundIn::Gzip}},
+        {fixture::Gzip(gzip), {.kind = K::CompressedTwice, .in = FoundIn::Gzip}},
+        {fixture::Gzip(fixture::ZsnesState({}, wram)),
+         {.kind = K::ZsnesWrapped, .in = FoundIn::Gzip}},
         {fixture::Rzip(fixture::Rastate({{"MEM ", Bytes(40, 'a')}})),
-         "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: it "
-         "is a text file"},
-        {fixture::Rastate({{"ACHV", Bytes(8, 1)}}), "no MEM block"},
-        {Cut(fixture::Rastate({{"MEM ", snapshot}}), 1000), "its block \"MEM \" of"},
-        {Patched(fixture::Rastate({{"MEM ", snapshot}}), 12, "\xFF\xFF\xFF\x7F"),
-         "of 2,147,483,647 bytes runs past the end"},
-        {Patched(fixture::Rastate({{"MEM ", snapshot}}), 7, "\x02"),
-         "RASTATE container of version 2"},
-        {Cut(fixture::Rastate({{"MEM ", snapshot}}), 12), "cut short (in a block header)"},
+         {.kind = K::TextFile, .in = FoundIn::Rastate, .bytes = Bytes(24, 'a')}},
+        {fixture::Rzip(fixture::Rzip(snapshot)), {.kind = K::CompressedTwice, .in = FoundIn::Rzip}},
+        {fixture::Rastate({{"MEM ", rastate}}),
+         {.kind = K::RastateInRastate, .in = FoundIn::Rastate}},
+        // The snapshot's blocks.
+        {Cut(snapshot, ramAt + 100),
+         {.kind = K::Snes9xBlockRunsPast, .value = 131072, .bytes = ram}},
+        {Cut(snapshot, 20), {.kind = K::Snes9xBlockHeaderCutShort, .at = 14}},
+        {Cut(snapshot, 13), {.kind = K::Snes9xHeaderDamaged}},
+        {Patched(snapshot, ramAt, "RAM:131071:"),
+         {.kind = K::Snes9xRamSize, .value = 131071, .expected = 131072}},
+        {Patched(snapshot, ramAt, "RAX"), {.kind = K::Snes9xNoRam}},
+        {Patched(snapshot, ramAt, "RAM:13107x:"),
+         {.kind = K::Snes9xBlockWithoutLength, .bytes = ram}},
+        {Patched(snapshot, ramAt, "RAM;131072:"), {.kind = K::Snes9xNoBlockHeader, .at = ramAt}},
+        {Patched(snapshot, ramAt, "RAM:--\xFF\xFF\xFF\xFF:"),
+         {.kind = K::Snes9xBlockRunsPast, .value = 0xFFFFFFFF, .bytes = ram}},
+        {Concat({snapshot, Bytes{0, 0, 1}}),
+         {.kind = K::Snes9xBlockHeaderCutShort, .at = snapshot.size()}},
+        // RZIP's header and chunks.
+        {Cut(rzip, rzip.size() - 1),
+         {.kind = K::RzipChunkRunsPast, .value = RzipChunkLength(rzip, 3), .chunk = 3}},
+        {Cut(rzip, 30),
+         {.kind = K::RzipChunkRunsPast, .value = RzipChunkLength(rzip, 1), .chunk = 1}},
+        {Cut(rzip, 20), {.kind = K::RzipChunkMissing, .chunk = 1}},
+        {Cut(rzip, 19), {.kind = K::RzipHeaderDamaged}},
+        {Patched(rzip, 30, "\xFF\xFF\xFF\xFF\xFF\xFF"), {.kind = K::RzipChunkDamaged, .chunk = 1}},
+        {Concat({rzip, Bytes{0}}), {.kind = K::RzipTrailingBytes, .value = 1}},
+        {Concat({RzipHeader(0, 100), LittleEndian(chunk.size(), 4), chunk}),
+         {.kind = K::RzipChunkSize, .value = 0}},
+        {Concat({RzipHeader(0xFFFFFFFF, 100), LittleEndian(chunk.size(), 4), chunk}),
+         {.kind = K::RzipChunkSize, .value = 0xFFFFFFFF}},
+        {Concat({RzipHeader(64, 100), LittleEndian(chunk.size(), 4), chunk}),
+         {.kind = K::RzipChunkTooLarge, .expected = 64, .chunk = 1}},
+        {Concat({RzipHeader(131072, 200), LittleEndian(chunk.size() - 3, 4),
+                 Cut(chunk, chunk.size() - 3)}),
+         {.kind = K::RzipChunkCutShort, .chunk = 1}},
+        {Concat({RzipHeader(131072, 4294967296), LittleEndian(chunk.size(), 4), chunk}),
+         {.kind = K::RzipTooLarge, .value = 4294967296, .expected = kMaxStateBytes}},
+        {Concat({RzipHeader(131072, 100), LittleEndian(chunk.size() + 1, 4), chunk, Bytes{0}}),
+         {.kind = K::RzipChunkNotFilled, .value = chunk.size() + 1, .chunk = 1}},
+        {Concat({RzipHeader(131072, 100), LittleEndian(0xFFFFFFF0, 4), chunk}),
+         {.kind = K::RzipChunkRunsPast, .value = 0xFFFFFFF0, .chunk = 1}},
+        // RASTATE's blocks.
+        {fixture::Rastate({{"ACHV", Bytes(8, 1)}}), {.kind = K::RastateNoMem}},
+        {Cut(rastate, 1000),
+         {.kind = K::RastateBlockRunsPast, .value = snapshot.size(), .bytes = Text("MEM ")}},
+        {Patched(rastate, 12, "\xFF\xFF\xFF\x7F"),
+         {.kind = K::RastateBlockRunsPast, .value = 0x7FFFFFFF, .bytes = Text("MEM ")}},
+        {Patched(Cut(rastate, 1000), 8, std::string_view("\x01\0\xFF\"", 4)),
+         {.kind = K::RastateBlockRunsPast,
+          .value = snapshot.size(),
+          .bytes = {0x01, 0x00, 0xFF, '"'}}},
+        {Patched(rastate, 7, "\x02"), {.kind = K::RastateVersion, .value = 2}},
+        {Cut(rastate, 12), {.kind = K::RastateBlockHeaderCutShort}},
+        {Cut(rastate, 7), {.kind = K::RastateCutShort}},
     };
     ExpectRefusals(cases);
 }
@@ -170,32 +230,43 @@ TEST(ContainerTest, BsnesMercuryStatesWhoseWorkRamCannotBePlacedAreRefused) {
     const Bytes wram = fixture::Wram(7);
     const Bytes accuracy = fixture::BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
     const Bytes balanced = fixture::BsnesMercury(wram, {.profile = "Balanced", .sram = 0});
-    const std::vector<std::pair<Bytes, std::string>> cases = {
+    const std::vector<Refusal> cases = {
+        // The profile field as it is, without its NUL padding.
         {fixture::BsnesMercury(wram, {.profile = "Compatibility"}),
-         "a bsnes-mercury state of a profile the editor does not know (\"Compatibility\")"},
+         {.kind = K::BsnesMercuryUnknownProfile, .bytes = Text("Compatibility")}},
         {Patched(accuracy, 584 + 10, "\x01"),
-         "a profile the editor does not know (\"Accuracy...\")"},
-        {Patched(accuracy, 584, std::string_view("\0\0\0\0\0\0\0\0", 8)), "does not know (\"\")"},
+         {.kind = K::BsnesMercuryUnknownProfile, .bytes = Text({"Accuracy\0\0\x01", 11})}},
+        {Patched(accuracy, 584, std::string_view("\0\0\0\0\0\0\0\0", 8)),
+         {.kind = K::BsnesMercuryUnknownProfile}},
         // Another profile's name on a state: a size that fits no SRAM.
         {Patched(balanced, 584, std::string_view("Accuracy\0\0", 10)),
-         "a bsnes-mercury state (Accuracy) of a cartridge with a special chip, or of another "
-         "build of the core (86,164 bytes more than without SRAM, which is no size of SRAM)"},
+         {.kind = K::BsnesMercuryOddSize, .value = 86164, .bytes = Text("Accuracy")}},
         {Patched(accuracy, 584, std::string_view("Balanced", 8)),
-         "a bsnes-mercury state (Balanced) that is cut short (289,684 bytes, of at least "
-         "375,848)"},
-        {fixture::BsnesMercury(wram, {.sram = 1 << 10}), "(1,024 bytes more than without SRAM"},
-        {fixture::BsnesMercury(wram, {.sram = 256 << 10}), "(262,144 bytes more than without SRAM"},
-        {Concat({accuracy, Bytes(1000, 0)}), "(Accuracy) of a cartridge with a special chip"},
-        {Cut(accuracy, 599), "a bsnes-mercury state that is cut short (599 bytes)"},
-        {Cut(accuracy, 600), "(Accuracy) that is cut short (600 bytes, of at least 289,684)"},
+         {.kind = K::BsnesMercuryProfileCutShort,
+          .value = 289684,
+          .expected = 375848,
+          .bytes = Text("Balanced")}},
+        {fixture::BsnesMercury(wram, {.sram = 1 << 10}),
+         {.kind = K::BsnesMercuryOddSize, .value = 1024, .bytes = Text("Performance")}},
+        {fixture::BsnesMercury(wram, {.sram = 256 << 10}),
+         {.kind = K::BsnesMercuryOddSize, .value = 262144, .bytes = Text("Performance")}},
+        {Concat({accuracy, Bytes(1000, 0)}),
+         {.kind = K::BsnesMercuryOddSize, .value = 1000, .bytes = Text("Accuracy")}},
+        {Cut(accuracy, 599), {.kind = K::BsnesMercuryCutShort, .value = 599}},
+        {Cut(accuracy, 600),
+         {.kind = K::BsnesMercuryProfileCutShort,
+          .value = 600,
+          .expected = 289684,
+          .bytes = Text("Accuracy")}},
         {fixture::Rastate({{"MEM ", fixture::BsnesMercury(wram, {.version = 26})}}),
-         "a RetroArch state whose core's state is neither a Snes9x nor a bsnes-mercury state: it "
-         "is a bsnes or higan state of serializer version 26"},
-        {fixture::Gzip(accuracy),
-         "compressed with gzip, but it holds a bsnes-mercury state, which only RetroArch writes, "
-         "never with gzip"},
+         {.kind = K::BsnesSerializerVersion, .in = FoundIn::Rastate, .value = 26, .expected = 27}},
+        {fixture::Gzip(accuracy), {.kind = K::BsnesMercuryInGzip, .in = FoundIn::Gzip}},
+        // Found while the state is parsed, not by what holds it.
         {fixture::Rzip(fixture::Rastate({{"MEM ", Cut(balanced, 300000)}})),
-         "(Balanced) that is cut short (300,000 bytes"},
+         {.kind = K::BsnesMercuryProfileCutShort,
+          .value = 300000,
+          .expected = 375848,
+          .bytes = Text("Balanced")}},
     };
     ExpectRefusals(cases);
 }
@@ -207,9 +278,8 @@ TEST(ContainerTest, SizesBeyondTheCapAreRefusedBeforeAnythingIsAllocated) {
         Unwrap(bomb);
         ADD_FAILURE() << "inflated a bomb";
     } catch (const Refused& refused) {
-        EXPECT_NE(std::string(refused.what()).find("holds more than 33,554,432 bytes"),
-                  std::string::npos)
-            << refused.what();
+        EXPECT_EQ(refused.finding(),
+                  (Finding{.kind = FindingKind::GzipTooLarge, .expected = 33554432}));
     }
 }
 

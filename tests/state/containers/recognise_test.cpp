@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 using fixture::Bytes;
 using fixture::ZsnesLayout;
+using K = FindingKind;
 
 Bytes Text(std::string_view text) {
     return Bytes(text.begin(), text.end());
@@ -33,8 +35,12 @@ struct Case {
     Bytes bytes;
     Kind kind;
     std::uint8_t variant = 0;
-    std::string finding = {};  // a refusal must contain this
+    std::optional<Finding> finding = {};  // exactly for a refusal
 };
+
+Case Refusal(const char* what, Bytes bytes, Finding finding) {
+    return {what, std::move(bytes), Kind::Refused, 0, std::move(finding)};
+}
 
 std::vector<Case> Cases() {
     const Bytes wram = fixture::Wram(1);
@@ -64,59 +70,58 @@ std::vector<Case> Cases() {
         {"bsnes-mercury header alone", WithSize(Text({"BST1\x1B\0\0\0", 8}), 600),
          Kind::BsnesMercury},
 
-        // Refusals.
-        {"empty", {}, Kind::Refused, 0, "it is empty"},
-        {"ZSNES header alone", ZsnesHeader("V143", 0x8F, 28), Kind::Refused, 0,
-         "a ZSNES state of another layout (size 28 bytes)"},
-        {"ZSNES of another size", ZsnesHeader("V143", 0x8F, 275301), Kind::Refused, 0,
-         "a ZSNES state of another layout (size 275,301 bytes)"},
-        {"V0.6 with SRAM", ZsnesHeader("V0.6", 0x3C, 199699 + 220 + 8192), Kind::Refused, 0,
-         "another layout (size 208,111 bytes)"},
-        {"ZSNES V144", ZsnesHeader("V144", 0x8F, 275291), Kind::Refused, 0, "another layout"},
-        {"ZSNES without 0x1A", WithSize(Text("ZSNES Save State File V143 \x8F"), 275291),
-         Kind::Refused, 0, "another layout"},
-        {"pre-0.60 ZSNES", ZsnesHeader("V0.6", 59, 199691), Kind::Refused, 0,
-         "before version 0.60 (version byte 59)"},
-        {"ZSNES movie", WithSize(Text("ZMV\x01"), 4000), Kind::Refused, 0, "ZSNES movie"},
-        {"bsnes serializer 26", fixture::BsnesMercury(wram, {.version = 26}), Kind::Refused, 0,
-         "it is a bsnes or higan state of serializer version 26 (the editor reads "
-         "bsnes-mercury's version 27)"},
-        {"bsnes serializer 0", fixture::BsnesMercury(wram, {.version = 0}), Kind::Refused, 0,
-         "it is a bsnes or higan state of serializer version 0 ("},
+        // Refusals, with the facts each rests on.
+        Refusal("empty", {}, {.kind = K::Empty}),
+        Refusal("ZSNES header alone", ZsnesHeader("V143", 0x8F, 28),
+                {.kind = K::ZsnesOtherLayout, .value = 28}),
+        Refusal("ZSNES of another size", ZsnesHeader("V143", 0x8F, 275301),
+                {.kind = K::ZsnesOtherLayout, .value = 275301}),
+        Refusal("V0.6 with SRAM", ZsnesHeader("V0.6", 0x3C, 199699 + 220 + 8192),
+                {.kind = K::ZsnesOtherLayout, .value = 208111}),
+        Refusal("ZSNES V144", ZsnesHeader("V144", 0x8F, 275291),
+                {.kind = K::ZsnesOtherLayout, .value = 275291}),
+        Refusal("ZSNES without 0x1A", WithSize(Text("ZSNES Save State File V143 \x8F"), 275291),
+                {.kind = K::ZsnesOtherLayout, .value = 275291}),
+        Refusal("pre-0.60 ZSNES", ZsnesHeader("V0.6", 59, 199691),
+                {.kind = K::ZsnesBeforeV060, .value = 59}),
+        Refusal("ZSNES movie", WithSize(Text("ZMV\x01"), 4000), {.kind = K::ZsnesMovie}),
+        Refusal("bsnes serializer 26", fixture::BsnesMercury(wram, {.version = 26}),
+                {.kind = K::BsnesSerializerVersion, .value = 26, .expected = 27}),
+        Refusal("bsnes serializer 0", fixture::BsnesMercury(wram, {.version = 0}),
+                {.kind = K::BsnesSerializerVersion, .value = 0, .expected = 27}),
         // The libretro bsnes core (v115) writes its state's size there, higan a version text.
-        {"bsnes v115", WithSize(Text({"BST1\x10\x1A\x06\0", 8}), 400000), Kind::Refused, 0,
-         "it is a bsnes or higan state of a layout other than bsnes-mercury's"},
-        {"higan", WithSize(Text({"BST1106\0", 8}), 300000), Kind::Refused, 0,
-         "it is a bsnes or higan state of a layout other than bsnes-mercury's"},
-        {"bsnes signature alone", Text("BST1\x1B"), Kind::Refused, 0,
-         "it is a bsnes or higan state that is cut short"},
-        {"Mesen", WithSize(Text("MSS\x01"), 90000), Kind::Refused, 0, "Mesen state"},
-        {"ZIP", WithSize(Text("PK\x03\x04"), 1000), Kind::Refused, 0, "ZIP archive"},
-        {"newer RZIP", WithSize(Text("#RZIPv\x02#"), 1000), Kind::Refused, 0,
-         "RZIP version 2, which this editor cannot read yet; in RetroArch, turn Settings > "
-         "Saving > Savestate Compression off and save the state again"},
-        {"all zero", Bytes(275291, 0x00), Kind::Refused, 0,
-         "every one of its 275,291 bytes is zero"},
-        {"all 0xFF", Bytes(1000, 0xFF), Kind::Refused, 0, "every one of its 1,000 bytes is 0xFF"},
-        {"text", Text("[Settings]\nslot=1\nname=Tessaril\n"), Kind::Refused, 0,
-         "it is a text file (it starts with \"[Settings] slot=1 name=T\")"},
-        {"anything else", WithSize({0x4D, 0x5A, 0x90, 0x00, 0x03}, 5000), Kind::Refused, 0,
-         "not a save state (it starts with 4D 5A 90 00 03 55 55 55 \"MZ...UUU\")"},
-        {"one byte", {0x01}, Kind::Refused, 0, "not a save state (it starts with 01 \".\")"},
+        Refusal("bsnes v115", WithSize(Text({"BST1\x10\x1A\x06\0", 8}), 400000),
+                {.kind = K::BsnesOtherLayout}),
+        Refusal("higan", WithSize(Text({"BST1106\0", 8}), 300000), {.kind = K::BsnesOtherLayout}),
+        Refusal("bsnes signature alone", Text("BST1\x1B"), {.kind = K::BsnesCutShort}),
+        Refusal("Mesen", WithSize(Text("MSS\x01"), 90000), {.kind = K::Mesen}),
+        Refusal("ZIP", WithSize(Text("PK\x03\x04"), 1000), {.kind = K::ZipArchive}),
+        Refusal("empty ZIP", WithSize(Text("PK\x05\x06"), 22), {.kind = K::ZipArchive}),
+        Refusal("newer RZIP", WithSize(Text("#RZIPv\x02#"), 1000),
+                {.kind = K::RzipVersion, .value = 2}),
+        Refusal("all zero", Bytes(275291, 0x00),
+                {.kind = K::AllBytesSame, .value = 275291, .bytes = {0x00}}),
+        Refusal("all 0xFF", Bytes(1000, 0xFF),
+                {.kind = K::AllBytesSame, .value = 1000, .bytes = {0xFF}}),
+        // Its first 24 bytes, as they are.
+        Refusal("text", Text("[Settings]\nslot=1\nname=Tessaril\n"),
+                {.kind = K::TextFile, .bytes = Text("[Settings]\nslot=1\nname=T")}),
+        // Letters of other scripts are bytes beyond ASCII, kept as they are.
+        Refusal("UTF-8 text", Text("Party: Zo\xC3\xAB\n"),
+                {.kind = K::TextFile, .bytes = Text("Party: Zo\xC3\xAB\n")}),
+        // Its first 8 bytes, as they are.
+        Refusal("anything else", WithSize({0x4D, 0x5A, 0x90, 0x00, 0x03}, 5000),
+                {.kind = K::NotAState, .bytes = {0x4D, 0x5A, 0x90, 0x00, 0x03, 0x55, 0x55, 0x55}}),
+        Refusal("one byte", {0x01}, {.kind = K::NotAState, .bytes = {0x01}}),
     };
 }
 
 TEST(RecogniseTest, EachKindOfFileIsToldFromItsFirstBytesAndSize) {
     for (const auto& c : Cases()) {
         const Detection found = Recognise(c.bytes, c.bytes.size());
-        EXPECT_EQ(found.kind, c.kind) << c.what << ": " << found.refusal;
+        EXPECT_EQ(found.kind, c.kind) << c.what;
         EXPECT_EQ(found.variant, c.variant) << c.what;
-        if (c.kind == Kind::Refused) {
-            EXPECT_NE(found.refusal.find(c.finding), std::string::npos)
-                << c.what << ": " << found.refusal;
-        } else {
-            EXPECT_EQ(found.refusal, "") << c.what;
-        }
+        EXPECT_EQ(found.refusal, c.finding) << c.what;
     }
 }
 
@@ -124,7 +129,7 @@ TEST(RecogniseTest, EachKindOfFileIsToldFromItsFirstBytesAndSize) {
 // the whole file gets.
 TEST(RecogniseTest, TheFirstBytesAndTheSizeGiveTheVerdictOfTheWholeFile) {
     for (const auto& c : Cases()) {
-        if (c.bytes.size() <= kHeadSize || c.finding.find("every one") != std::string::npos) {
+        if (c.bytes.size() <= kHeadSize || (c.finding && c.finding->kind == K::AllBytesSame)) {
             continue;  // all zero or 0xFF: that needs every byte
         }
         const auto head = std::span(c.bytes).first(kHeadSize);
@@ -132,15 +137,8 @@ TEST(RecogniseTest, TheFirstBytesAndTheSizeGiveTheVerdictOfTheWholeFile) {
     }
     // Without every byte an all-zero start is not called all zero.
     const Bytes zeros(kHeadSize, 0);
-    EXPECT_NE(Recognise(zeros, 1000).refusal.find("not a save state"), std::string::npos);
-}
-
-TEST(RecogniseTest, NumbersAndBytesAreShownReadably) {
-    EXPECT_EQ(GroupedNumber(0), "0");
-    EXPECT_EQ(GroupedNumber(999), "999");
-    EXPECT_EQ(GroupedNumber(1000), "1,000");
-    EXPECT_EQ(GroupedNumber(4294967296), "4,294,967,296");
-    EXPECT_EQ(FirstBytesHint(Text("\x1F\"ab\x7F")), "1F 22 61 62 7F \"..ab.\"");
+    EXPECT_EQ(Recognise(zeros, 1000).refusal,
+              (Finding{.kind = K::NotAState, .bytes = Bytes(8, 0)}));
 }
 
 }  // namespace
