@@ -57,11 +57,14 @@ private slots:
 
     void goingAwayAnswersAnOpenQuestionNo() {
         auto work = std::make_unique<BackgroundWork>();
+        // The job holds the work itself: the pointer is emptied by reset()
+        // before the work goes, possibly while the job is about to ask.
+        BackgroundWork* const self = work.get();
         std::optional<bool> answer;
         std::promise<void> asking;
-        work->start([&]() -> std::function<void()> {
+        work->start([&answer, &asking, self]() -> std::function<void()> {
             asking.set_value();
-            answer = work->ask([] { return true; });  // never answered: the window goes
+            answer = self->ask([] { return true; });  // never answered: the window goes
             return nullptr;
         });
         asking.get_future().wait();
