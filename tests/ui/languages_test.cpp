@@ -5,14 +5,17 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <memory>
 
@@ -77,6 +80,8 @@ private slots:
     void theStartLanguageFollowsTheChoiceThenTheSystem_data();
     void theStartLanguageFollowsTheChoiceThenTheSystem();
     void aPseudoLanguageLeavesNoEnglishAndCutsNoText();
+    void theWindowSpeaksGerman();
+    void japaneseShowsInTheWindow();
 
 private:
     // Every visible text of window and its children, with where it is.
@@ -253,6 +258,8 @@ void LanguagesTest::aPseudoLanguageLeavesNoEnglishAndCutsNoText() {
 
     auto* announcer = f.window.findChild<ui::Announcer*>(QStringLiteral("announcer"));
     QStringList said;
+    f.control("txtStr")->setFocus();  // a correction is said in the box one types in
+    QTRY_VERIFY(f.control("txtStr")->hasFocus());
     f.type("txtStr", QStringLiteral("99"));  // brought to the most
     said << announcer->told();
     QTest::keyClick(f.control("txtStr"), Qt::Key_Z, Qt::ControlModifier);
@@ -300,6 +307,96 @@ void LanguagesTest::aPseudoLanguageLeavesNoEnglishAndCutsNoText() {
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+// What the player sees and a screen reader is told, in German: the window,
+// a correction, an undo, a save, a refused file, a sum grouped the German
+// way, and Qt's own texts from its catalogue.
+void LanguagesTest::theWindowSpeaksGerman() {
+    ui::UseLanguage(*QCoreApplication::instance(), QStringLiteral("de"));
+    const auto english =
+        qScopeGuard([] { ui::UseLanguage(*QCoreApplication::instance(), QStringLiteral("en")); });
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+
+    testing::EditorFixture f;
+    const QString path = f.stateFile(testing::CanonicalImage(), 1200);
+    f.loadThroughMenu(path);
+    QCOMPARE(f.control<QMenu>("mnuFile")->title(), QStringLiteral("&Datei"));
+    QCOMPARE(f.control<QTabWidget>("tbsOptions")->tabText(0), QStringLiteral("Spieler 1"));
+    QCOMPARE(f.control<QLabel>("Label1_0")->text(), QStringLiteral("Stufe:"));
+    QCOMPARE(f.control("txtStr")->accessibleName(), QStringLiteral("St\u00E4rke"));
+
+    auto* announcer = f.window.findChild<ui::Announcer*>(QStringLiteral("announcer"));
+    const QString strength = f.control("txtStr")->text();
+    f.control("txtStr")->setFocus();  // a correction is said in the box one types in
+    QTRY_VERIFY(f.control("txtStr")->hasFocus());
+    f.type("txtStr", QStringLiteral("99"));
+    QCOMPARE(announcer->told(),
+             QStringLiteral("St\u00E4rke ist jetzt 32, der h\u00F6chstm\u00F6gliche Wert."));
+    QTest::keyClick(f.control("txtStr"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announcer->told(),
+             QStringLiteral("St\u00E4rke von Spieler 1 zur\u00FCck auf %1").arg(strength));
+
+    f.type("txtLuc", QStringLiteral("5000"));
+    f.save();
+    const QString status = f.control<ui::StatusLine>("lblStatus")->accessibleName();
+    QVERIFY2(status.startsWith(QStringLiteral("a.zs1 um ")) &&
+                 status.endsWith(
+                     QStringLiteral(" gespeichert; das Original bleibt als a.zs1.bak erhalten")),
+             qPrintable(status));
+
+    // Restoring the original would bring the money back: said in German
+    // figures.
+    const auto state = ui::PathFromQt(path);
+    ui::VersionsRequest request{state, VersionNames(state), f.window.image(), 5000, {}};
+    ui::FrmVersions versions(request, &f.window);
+    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
+    versions.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&versions));
+    QVERIFY(!read.isEmpty() || read.wait(testing::EditorFixture::kWorkBound));
+    auto* rows = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
+    QStringList texts;
+    for (int row = 0; row < rows->count(); ++row) {
+        texts << rows->item(row)->text();
+    }
+    QVERIFY2(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Geld: 5.000 \u2192 1.200")),
+             qPrintable(texts.join(QLatin1Char('\n'))));
+    versions.close();
+
+    QFile junk(f.dir.filePath(QStringLiteral("junk.zs1")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a state at all");
+    junk.close();
+    f.loadThroughMenu(junk.fileName());
+    QCOMPARE(f.prompts.errors.size(), 1);
+    QVERIFY2(f.prompts.errors[0].contains(
+                 QStringLiteral(" ist kein Spielstand, den dieser Editor bearbeiten kann: ")),
+             qPrintable(f.prompts.errors[0]));
+}
+
+// Japanese texts have their glyphs on this system: no character of the
+// window's labels and menus falls to the font's empty box.
+void LanguagesTest::japaneseShowsInTheWindow() {
+    ui::UseLanguage(*QCoreApplication::instance(), QStringLiteral("ja"));
+    const auto english =
+        qScopeGuard([] { ui::UseLanguage(*QCoreApplication::instance(), QStringLiteral("en")); });
+    testing::EditorFixture f;
+    QStringList texts{f.control<QMenu>("mnuFile")->title()};
+    for (QLabel* label : f.window.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    QVERIFY(texts.join(QString()).contains(QStringLiteral("\u30EC\u30D9\u30EB")));  // レベル
+    for (const QString& text : texts) {
+        QTextLayout layout(text, f.window.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(QStringLiteral("no glyph in \"%1\"").arg(text)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(LanguagesTest)

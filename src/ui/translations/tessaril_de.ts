@@ -8,22 +8,6 @@
         <translation>%1 ist kein Spielstand, den dieser Editor bearbeiten kann: %2.</translation>
     </message>
     <message>
-        <source>The state file %1 could not be %2.
-
-%3</source>
-        <translation>Die Spielstanddatei %1 konnte nicht %2 werden.
-
-%3</translation>
-    </message>
-    <message>
-        <source>loaded</source>
-        <translation>geladen</translation>
-    </message>
-    <message>
-        <source>saved</source>
-        <translation>gespeichert</translation>
-    </message>
-    <message>
         <source>Your edits could not be written into the game.
 
 %1</source>
@@ -267,6 +251,528 @@
         <source>The game has changed %1 since the editor read it, and your edits change it too. Write your edits over the game&apos;s values?</source>
         <translation>Das Spiel hat %1 geändert, seit der Editor es gelesen hat, und auch deine Änderungen betreffen diese Werte. Die Werte des Spiels mit deinen Änderungen überschreiben?</translation>
     </message>
+    <message>
+        <source>telling what it runs</source>
+        <translation>beim Abfragen des laufenden Spiels</translation>
+    </message>
+    <message>
+        <source>telling its version</source>
+        <translation>beim Abfragen seiner Version</translation>
+    </message>
+    <message>
+        <source>reading the party from the game&apos;s memory</source>
+        <translation>beim Lesen der Gruppe aus dem Spielspeicher</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory before writing</source>
+        <translation>beim Lesen des Spielspeichers vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory again before writing</source>
+        <translation>beim erneuten Lesen des Spielspeichers vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>checking the game before writing</source>
+        <translation>beim Prüfen des Spiels vor dem Schreiben</translation>
+    </message>
+    <message>
+        <source>writing into the game&apos;s memory</source>
+        <translation>beim Schreiben in den Spielspeicher</translation>
+    </message>
+    <message>
+        <source>reading the written bytes back</source>
+        <translation>beim Zurücklesen der geschriebenen Bytes</translation>
+    </message>
+    <message>
+        <source>checking the game after writing</source>
+        <translation>beim Prüfen des Spiels nach dem Schreiben</translation>
+    </message>
+    <message>
+        <source>pausing the game</source>
+        <translation>beim Pausieren des Spiels</translation>
+    </message>
+    <message>
+        <source>resuming the game</source>
+        <translation>beim Fortsetzen des Spiels</translation>
+    </message>
+    <message>
+        <source>it answered %1 to a read</source>
+        <translation>auf eine Leseanfrage kam die Antwort %1</translation>
+    </message>
+    <message>
+        <source>the answer %1 names no address</source>
+        <translation>die Antwort %1 nennt keine Adresse</translation>
+    </message>
+    <message>
+        <source>the answer is for address %1 instead of %2</source>
+        <translation>die Antwort gilt für Adresse %1 statt %2</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 where a hex byte belongs</source>
+        <translation>die Antwort enthält %1, wo ein Hex-Byte stehen sollte</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 bytes instead of %2</source>
+        <translation>die Antwort enthält %1 Bytes statt %2</translation>
+    </message>
+    <message>
+        <source>it sent %1 bytes, more than any answer it gives</source>
+        <translation>es sandte %1 Bytes, mehr als jede seiner Antworten umfasst</translation>
+    </message>
+    <message>
+        <source>it answered %1 to GET_STATUS</source>
+        <translation>auf GET_STATUS kam die Antwort %1</translation>
+    </message>
+    <message>
+        <source>it reported the state %1</source>
+        <translation>es meldete den Zustand %1</translation>
+    </message>
+    <message>
+        <source>it named no system in %1</source>
+        <translation>es nannte in %1 kein System</translation>
+    </message>
+    <message>
+        <source>it is not a version number</source>
+        <translation>die Antwort ist keine Versionsnummer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (checksum %2)</source>
+        <translation>„%1“ (Prüfsumme %2)</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>kein Spiel</translation>
+    </message>
+    <message>
+        <source>Is RetroArch still running, with the game?</source>
+        <translation>Läuft RetroArch noch, und ist das Spiel noch geladen?</translation>
+    </message>
+    <message>
+        <source>Save again.</source>
+        <translation>Speichere erneut.</translation>
+    </message>
+    <message>
+        <source>The editor could not open a network socket to talk to RetroArch: %1.</source>
+        <translation>Der Editor konnte keinen Netzwerk-Socket für die Verbindung zu RetroArch öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>RetroArch could not be reached while %1: %2.</source>
+        <translation>RetroArch war %1 nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch does not answer on port %1 of this computer.</source>
+        <translation>RetroArch antwortet nicht an Port %1 dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Start RetroArch with the game and turn on its network commands: Settings &gt; Network &gt; Network Commands, with the Network Command Port set to %1. Then connect again.</source>
+        <translation>Starte RetroArch mit dem Spiel und schalte die Netzwerk-Befehle ein: Einstellungen &gt; Netzwerk &gt; Netzwerk-Befehle, mit „Port für Netzwerk-Befehle“ auf %1. Verbinde dich dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it did not answer when asked what it runs.</source>
+        <translation>RetroArch antwortete an Port %1 nicht mehr: Auf die Frage, was gerade läuft, kam keine Antwort.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering while %1.</source>
+        <translation>RetroArch antwortete %1 nicht mehr.</translation>
+    </message>
+    <message>
+        <source>RetroArch gave an answer the editor does not understand while %1: %2.</source>
+        <translation>RetroArch gab %1 eine Antwort, die der Editor nicht versteht: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game.</source>
+        <translation>In RetroArch läuft kein Spiel.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril in RetroArch, then connect again.</source>
+        <translation>Lade Tessaril in RetroArch und verbinde dich dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs &quot;%1&quot; on %2, not a SNES game.</source>
+        <translation>In RetroArch läuft „%1“ auf %2, kein SNES-Spiel.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril with a SNES core (bsnes or Snes9x), then connect again.</source>
+        <translation>Lade Tessaril mit einem SNES-Core (bsnes oder Snes9x) und verbinde dich dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs %1, not the game the editor read, %2.</source>
+        <translation>In RetroArch läuft jetzt %1, nicht das vom Editor gelesene Spiel %2.</translation>
+    </message>
+    <message>
+        <source>Connect again to edit the game it runs.</source>
+        <translation>Verbinde dich erneut, um das Spiel zu bearbeiten, das jetzt läuft.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to read the game&apos;s memory at %1%2 while %3.</source>
+        <translation>RetroArch hat %3 verweigert, den Spielspeicher an Adresse %1%2 zu lesen.</translation>
+    </message>
+    <message>
+        <source>Only a core that shows RetroArch the game&apos;s memory can be edited: the Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does not, so load the game with one of those.</source>
+        <translation>Bearbeiten lässt sich das Spiel nur mit einem Core, der RetroArch den Spielspeicher zeigt: Die Snes9x-Cores und bsnes-mercury tun das, der bsnes-Core (Version 115) nicht. Lade das Spiel daher mit einem Snes9x-Core oder mit bsnes-mercury.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to write into the game&apos;s memory%1.</source>
+        <translation>RetroArch hat das Schreiben in den Spielspeicher verweigert%1.</translation>
+    </message>
+    <message>
+        <source>It does so in hardcore achievement mode: turn hardcore mode off in RetroArch (Settings &gt; Achievements), then save again.</source>
+        <translation>Das tut es im Hardcore-Modus der Errungenschaften: Schalte den Hardcore-Modus in RetroArch aus (Einstellungen &gt; Errungenschaften) und speichere dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not keep the bytes written into the game&apos;s memory (the byte at %1 reads back different).</source>
+        <translation>RetroArch hat die in den Spielspeicher geschriebenen Bytes nicht behalten (das Byte an Adresse %1 hat beim Zurücklesen einen anderen Wert).</translation>
+    </message>
+    <message>
+        <source>RetroArch refuses memory writes in hardcore achievement mode: turn it off (Settings &gt; Achievements), then save again.</source>
+        <translation>Im Hardcore-Modus der Errungenschaften verweigert RetroArch das Schreiben in den Speicher: Schalte ihn aus (Einstellungen &gt; Errungenschaften) und speichere dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game when asked.</source>
+        <translation>RetroArch hat das Spiel auf Anfrage nicht pausiert.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not resume the game when asked.</source>
+        <translation>RetroArch hat das Spiel auf Anfrage nicht fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Resume the game in RetroArch.</source>
+        <translation>Setze das Spiel in RetroArch fort.</translation>
+    </message>
+    <message>
+        <source>The game kept changing while the editor waited to write into it.</source>
+        <translation>Das Spiel hat sich ständig verändert, während der Editor darauf wartete, in das Spiel zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The money %1 does not fit in the game&apos;s three bytes (at most %2).</source>
+        <translation>Der Geldbetrag %1 passt nicht in die drei Bytes des Spiels (höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written into the game.</source>
+        <translation>Es wurde nichts ins Spiel geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your edits are in the game: they read back as written.</source>
+        <translation>Deine Änderungen sind im Spiel: Beim Zurücklesen stimmen sie mit dem Geschriebenen überein.</translation>
+    </message>
+    <message>
+        <source>Your edits were sent to RetroArch, but whether the game kept them is not known.</source>
+        <translation>Deine Änderungen wurden an RetroArch gesendet, aber ob das Spiel sie übernommen hat, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>es ist eine ZSNES-Aufnahme (Movie), kein Spielstand</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>ein mit RZIP-Version %1 komprimierter RetroArch-Spielstand, den dieser Editor noch nicht lesen kann; schalte in RetroArch Einstellungen &gt; Speichern &gt; Savestate Kompression aus und speichere den Spielstand erneut</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand, der vorzeitig endet</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand der Serializer-Version %1 (der Editor liest die Version %2 von bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand mit einem anderen Aufbau als dem von bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>es ist ein Mesen-Spielstand</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>es ist ein ZIP-Archiv (bsnes speichert seine Spielstände gezippt als .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>alle %1 Bytes sind %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>es ist eine Textdatei (beginnt mit „%1“)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>kein Spielstand (beginnt mit %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>zu groß für einen Spielstand (%1 Bytes; der Editor liest höchstens %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>ein ZSNES-Spielstand mit anderem Aufbau (Größe %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>ein ZSNES-Spielstand aus der Zeit vor Version 0.60 (Versionsbyte %1), dessen Aufbau abweicht</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>es ist kein ZSNES-Spielstand mehr</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>der Inhalt ist nochmals komprimiert, was kein Emulator tut</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>darin steckt ein weiterer RASTATE-Container, den RetroArch nie schreibt</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>darin steckt ein Snes9x-Spielstand</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>darin steckt ein ZSNES-Spielstand, den ZSNES nie verpackt</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>darin steckt ein bsnes-mercury-Spielstand, den nur RetroArch schreibt, und nie mit gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>ein Snes9x-Spielstand mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>ein beschädigter Snes9x-Spielstand (kein Block-Header bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>ein beschädigter Snes9x-Spielstand (Block %1 hat keine Länge)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>ein Snes9x-Spielstand, der vorzeitig endet (in einem Block-Header bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>ein Snes9x-Spielstand, der vorzeitig endet (Block %1 mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>ein Snes9x-Spielstand, dessen RAM-Block %1 Bytes enthält statt %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>ein Snes9x-Spielstand ohne RAM-Block</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>die gzip-Daten sind beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>die gzip-Daten enden vorzeitig</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>die gzip-Daten enthalten mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>eine gzip-Datei mit %1 unerwarteten Bytes nach ihren Daten</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>eine RZIP-Datei mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>eine RZIP-Datei mit unmöglicher Chunk-Größe (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>eine RZIP-Datei, die %1 Bytes angibt, mehr als ein Spielstand enthält</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>eine RZIP-Datei mit %1 unerwarteten Bytes nach ihrem letzten Chunk</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>eine RZIP-Datei, die vorzeitig endet (RZIP-Chunk %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>eine RZIP-Datei, die vorzeitig endet (RZIP-Chunk %1 mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>eine beschädigte RZIP-Datei (RZIP-Chunk %1 füllt seine %2 Bytes nicht)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>RZIP-Chunk %1 endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>RZIP-Chunk %1 enthält mehr als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>RZIP-Chunk %1 ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>ein RASTATE-Container der Version %1, die dieser Editor nicht kennt</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet (in einem Block-Header)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet (sein Block „%1“ mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>ein RetroArch-Spielstand ohne den Spielstand des Cores (kein MEM-Block)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>ein bsnes-mercury-Spielstand, der vorzeitig endet (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>ein bsnes-mercury-Spielstand mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>ein bsnes-mercury-Spielstand eines Profils, das der Editor nicht kennt („%1“)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>ein bsnes-mercury-Spielstand (%1), der vorzeitig endet (%2 Bytes von mindestens %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>ein bsnes-mercury-Spielstand (%1) eines Moduls mit Spezialchip oder eines anderen Builds des Cores (%2 Bytes mehr als ohne SRAM, was keine SRAM-Größe ist)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>ungültige Daten</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>kein Spielstand</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>mit gzip komprimiert, aber %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>mit RZIP komprimiert, aber %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>ein RetroArch-Spielstand, dessen Core-Spielstand weder ein Snes9x- noch ein bsnes-mercury-Spielstand ist: %1</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be loaded.
+
+%2</source>
+        <translation>Die Spielstanddatei %1 konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be saved.
+
+%2</source>
+        <translation>Die Spielstanddatei %1 konnte nicht gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The party could not be read from RetroArch.
+
+%1</source>
+        <translation>Die Gruppe konnte nicht aus RetroArch gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Live: RetroArch %1 — %2</source>
+        <translation>Live: RetroArch %1 — %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not flush %1 to the disk: %2</source>
+        <translation>%1 konnte nicht dauerhaft auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not close %1: %2</source>
+        <translation>%1 konnte nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>%1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not look at %1: %2</source>
+        <translation>Die Angaben zu %1 konnten nicht abgefragt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the time of %1: %2</source>
+        <translation>Der Zeitstempel von %1 konnte nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the permissions of %1: %2</source>
+        <translation>Die Zugriffsrechte von %1 konnten nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not wait for %1: %2</source>
+        <translation>Auf %1 konnte nicht gewartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Every temporary name beside the state in %1 is in use by other saves: save again once they have ended.</source>
+        <translation>Jeder temporäre Name neben dem Spielstand in %1 wird von anderen Speichervorgängen belegt: Speichere erneut, sobald sie abgeschlossen sind.</translation>
+    </message>
+    <message>
+        <source>The editor writes a new state under a temporary name first, and every such name is taken. Remove what stands at these names (the editor never removes a folder or a link):
+%1</source>
+        <translation>Der Editor schreibt einen neuen Spielstand zuerst unter einem temporären Namen, und jeder dieser Namen ist belegt. Entferne, was unter diesen Namen liegt (der Editor entfernt nie einen Ordner oder eine Verknüpfung):
+%1</translation>
+    </message>
+    <message>
+        <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
+        <translation>Das Geld der Gruppe, %1, passt nicht in den Spielstand: Es kann höchstens %2 betragen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -312,7 +818,7 @@
     </message>
     <message>
         <source>RetroArch&apos;s network command port (Settings &gt; Network &gt; Network Commands):</source>
-        <translation>Netzwerkbefehls-Port von RetroArch (Einstellungen &gt; Netzwerk &gt; Netzwerkbefehle):</translation>
+        <translation>Port für Netzwerk-Befehle von RetroArch (Einstellungen &gt; Netzwerk &gt; Netzwerk-Befehle):</translation>
     </message>
 </context>
 <context>
@@ -335,7 +841,7 @@
     </message>
     <message>
         <source>Believe or not the coolest thing of this editor is the </source>
-        <translation>Ob du's glaubst oder nicht: Das Coolste an diesem Editor </translation>
+        <translation>Ob du&apos;s glaubst oder nicht: Das Coolste an diesem Editor </translation>
     </message>
     <message>
         <source>Experience editor. The Exp. is stored in the most weird </source>

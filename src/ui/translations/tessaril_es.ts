@@ -8,22 +8,6 @@
         <translation>%1 no es un estado guardado que este editor pueda editar: %2.</translation>
     </message>
     <message>
-        <source>The state file %1 could not be %2.
-
-%3</source>
-        <translation>No se ha podido %2 el archivo de estado %1.
-
-%3</translation>
-    </message>
-    <message>
-        <source>loaded</source>
-        <translation>cargar</translation>
-    </message>
-    <message>
-        <source>saved</source>
-        <translation>guardar</translation>
-    </message>
-    <message>
         <source>Your edits could not be written into the game.
 
 %1</source>
@@ -266,6 +250,528 @@
     <message>
         <source>The game has changed %1 since the editor read it, and your edits change it too. Write your edits over the game&apos;s values?</source>
         <translation>Desde que el editor leyó el juego, este ha cambiado %1, y tus cambios también lo modifican. ¿Escribir tus cambios sobre los valores del juego?</translation>
+    </message>
+    <message>
+        <source>telling what it runs</source>
+        <translation>preguntarle qué está ejecutando</translation>
+    </message>
+    <message>
+        <source>telling its version</source>
+        <translation>preguntarle su versión</translation>
+    </message>
+    <message>
+        <source>reading the party from the game&apos;s memory</source>
+        <translation>leer el grupo de la memoria del juego</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory before writing</source>
+        <translation>leer la memoria del juego antes de escribir</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory again before writing</source>
+        <translation>volver a leer la memoria del juego antes de escribir</translation>
+    </message>
+    <message>
+        <source>checking the game before writing</source>
+        <translation>comprobar el juego antes de escribir</translation>
+    </message>
+    <message>
+        <source>writing into the game&apos;s memory</source>
+        <translation>escribir en la memoria del juego</translation>
+    </message>
+    <message>
+        <source>reading the written bytes back</source>
+        <translation>releer los bytes escritos</translation>
+    </message>
+    <message>
+        <source>checking the game after writing</source>
+        <translation>comprobar el juego después de escribir</translation>
+    </message>
+    <message>
+        <source>pausing the game</source>
+        <translation>pausar el juego</translation>
+    </message>
+    <message>
+        <source>resuming the game</source>
+        <translation>reanudar el juego</translation>
+    </message>
+    <message>
+        <source>it answered %1 to a read</source>
+        <translation>ha respondido %1 a una lectura</translation>
+    </message>
+    <message>
+        <source>the answer %1 names no address</source>
+        <translation>la respuesta %1 no indica ninguna dirección</translation>
+    </message>
+    <message>
+        <source>the answer is for address %1 instead of %2</source>
+        <translation>la respuesta es de la dirección %1 en lugar de la %2</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 where a hex byte belongs</source>
+        <translation>la respuesta contiene %1 donde debería haber un byte hexadecimal</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 bytes instead of %2</source>
+        <translation>la respuesta contiene %1 bytes en lugar de %2</translation>
+    </message>
+    <message>
+        <source>it sent %1 bytes, more than any answer it gives</source>
+        <translation>ha enviado %1 bytes, más que cualquier respuesta que dé</translation>
+    </message>
+    <message>
+        <source>it answered %1 to GET_STATUS</source>
+        <translation>ha respondido %1 a GET_STATUS</translation>
+    </message>
+    <message>
+        <source>it reported the state %1</source>
+        <translation>ha comunicado el estado %1</translation>
+    </message>
+    <message>
+        <source>it named no system in %1</source>
+        <translation>no ha indicado ningún sistema en %1</translation>
+    </message>
+    <message>
+        <source>it is not a version number</source>
+        <translation>no es un número de versión</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (checksum %2)</source>
+        <translation>«%1» (suma de comprobación %2)</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>ningún juego</translation>
+    </message>
+    <message>
+        <source>Is RetroArch still running, with the game?</source>
+        <translation>¿Sigue RetroArch en marcha con el juego cargado?</translation>
+    </message>
+    <message>
+        <source>Save again.</source>
+        <translation>Vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>The editor could not open a network socket to talk to RetroArch: %1.</source>
+        <translation>El editor no ha podido abrir un socket de red para comunicarse con RetroArch: %1.</translation>
+    </message>
+    <message>
+        <source>RetroArch could not be reached while %1: %2.</source>
+        <translation>No se ha podido contactar con RetroArch al %1: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch does not answer on port %1 of this computer.</source>
+        <translation>RetroArch no responde en el puerto %1 de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Start RetroArch with the game and turn on its network commands: Settings &gt; Network &gt; Network Commands, with the Network Command Port set to %1. Then connect again.</source>
+        <translation>Inicia RetroArch con el juego y activa sus comandos de red: Ajustes &gt; Red &gt; Comandos de red, con el «Puerto de comandos de red» en %1. Después, vuelve a conectar.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it did not answer when asked what it runs.</source>
+        <translation>RetroArch ha dejado de responder en el puerto %1: no ha respondido al preguntarle qué está ejecutando.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering while %1.</source>
+        <translation>RetroArch ha dejado de responder al %1.</translation>
+    </message>
+    <message>
+        <source>RetroArch gave an answer the editor does not understand while %1: %2.</source>
+        <translation>Al %1, RetroArch ha dado una respuesta que el editor no entiende: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game.</source>
+        <translation>RetroArch no está ejecutando ningún juego.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril in RetroArch, then connect again.</source>
+        <translation>Carga Tessaril en RetroArch y vuelve a conectar.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs &quot;%1&quot; on %2, not a SNES game.</source>
+        <translation>RetroArch está ejecutando «%1» en %2, no un juego de SNES.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril with a SNES core (bsnes or Snes9x), then connect again.</source>
+        <translation>Carga Tessaril con un núcleo de SNES (bsnes o Snes9x) y vuelve a conectar.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs %1, not the game the editor read, %2.</source>
+        <translation>RetroArch ya no está ejecutando el juego que leyó el editor, %2; ahora ejecuta: %1.</translation>
+    </message>
+    <message>
+        <source>Connect again to edit the game it runs.</source>
+        <translation>Vuelve a conectar para editar el juego que está ejecutando.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to read the game&apos;s memory at %1%2 while %3.</source>
+        <translation>Al %3, RetroArch se ha negado a leer la memoria del juego en %1%2.</translation>
+    </message>
+    <message>
+        <source>Only a core that shows RetroArch the game&apos;s memory can be edited: the Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does not, so load the game with one of those.</source>
+        <translation>Solo se puede editar con un núcleo que muestre a RetroArch la memoria del juego: los núcleos Snes9x y bsnes-mercury lo hacen; el núcleo bsnes (versión 115), no, así que carga el juego con Snes9x o bsnes-mercury.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to write into the game&apos;s memory%1.</source>
+        <translation>RetroArch se ha negado a escribir en la memoria del juego%1.</translation>
+    </message>
+    <message>
+        <source>It does so in hardcore achievement mode: turn hardcore mode off in RetroArch (Settings &gt; Achievements), then save again.</source>
+        <translation>Lo hace en el modo Hardcore de los logros: desactiva el modo Hardcore en RetroArch (Ajustes &gt; Logros) y vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not keep the bytes written into the game&apos;s memory (the byte at %1 reads back different).</source>
+        <translation>RetroArch no ha conservado los bytes escritos en la memoria del juego (el byte de %1 se relee con otro valor).</translation>
+    </message>
+    <message>
+        <source>RetroArch refuses memory writes in hardcore achievement mode: turn it off (Settings &gt; Achievements), then save again.</source>
+        <translation>RetroArch rechaza las escrituras en memoria en el modo Hardcore de los logros: desactívalo (Ajustes &gt; Logros) y vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game when asked.</source>
+        <translation>RetroArch no ha pausado el juego cuando se le ha pedido.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not resume the game when asked.</source>
+        <translation>RetroArch no ha reanudado el juego cuando se le ha pedido.</translation>
+    </message>
+    <message>
+        <source>Resume the game in RetroArch.</source>
+        <translation>Reanuda el juego en RetroArch.</translation>
+    </message>
+    <message>
+        <source>The game kept changing while the editor waited to write into it.</source>
+        <translation>El juego no ha dejado de cambiar mientras el editor esperaba para escribir en él.</translation>
+    </message>
+    <message>
+        <source>The money %1 does not fit in the game&apos;s three bytes (at most %2).</source>
+        <translation>El dinero, %1, no cabe en los tres bytes del juego (como máximo, %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written into the game.</source>
+        <translation>No se ha escrito nada en el juego.</translation>
+    </message>
+    <message>
+        <source>Your edits are in the game: they read back as written.</source>
+        <translation>Tus cambios están en el juego: al releerlos, coinciden con lo escrito.</translation>
+    </message>
+    <message>
+        <source>Your edits were sent to RetroArch, but whether the game kept them is not known.</source>
+        <translation>Tus cambios se han enviado a RetroArch, pero no se sabe si el juego los ha conservado.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>es una película de ZSNES, no un estado</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>un estado de RetroArch comprimido con la versión %1 de RZIP, que este editor aún no puede leer; en RetroArch, desactiva Ajustes &gt; Guardado &gt; «Guardados rápidos: compresión» y vuelve a guardar el estado</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>es un estado de bsnes o higan truncado</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>es un estado de bsnes o higan con la versión de serializador %1 (el editor lee la versión %2 de bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>es un estado de bsnes o higan con una estructura distinta de la de bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>es un estado de Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>es un archivo ZIP (bsnes guarda sus estados comprimidos en ZIP como .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>todos sus %1 bytes valen %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>es un archivo de texto (empieza por «%1»)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>no es un estado guardado (empieza por %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>demasiado grande para ser un estado guardado (%1 bytes; el máximo que lee el editor es %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>un estado de ZSNES con otra estructura (tamaño: %1 bytes)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>un estado de ZSNES anterior a la versión 0.60 (byte de versión %1), cuya estructura es distinta</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>ya no es un estado de ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>está comprimido dos veces, algo que no hace ningún emulador</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>contiene otro contenedor RASTATE, algo que RetroArch nunca escribe</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>contiene un estado de Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>contiene un estado de ZSNES, y ZSNES nunca envuelve sus estados</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>contiene un estado de bsnes-mercury, que solo escribe RetroArch, y nunca con gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>un estado de Snes9x con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>un estado de Snes9x dañado (no hay cabecera de bloque en el byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>un estado de Snes9x dañado (el bloque %1 no tiene longitud)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>un estado de Snes9x truncado (en una cabecera de bloque en el byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>un estado de Snes9x truncado (el bloque %1, de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>un estado de Snes9x cuyo bloque de RAM contiene %1 bytes, no %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>un estado de Snes9x sin bloque de RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>los datos gzip están dañados (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>los datos gzip están truncados</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>los datos gzip contienen más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>un archivo gzip con %1 bytes inesperados tras sus datos</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>un archivo RZIP con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>un archivo RZIP con un tamaño de fragmento imposible (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>un archivo RZIP que declara %1 bytes, más de los que contiene un estado guardado</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>un archivo RZIP con %1 bytes inesperados tras su último fragmento</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>un archivo RZIP truncado (falta el fragmento RZIP %1)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>un archivo RZIP truncado (el fragmento RZIP %1, de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>un archivo RZIP dañado (el fragmento RZIP %1 no llena sus %2 bytes)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>el fragmento RZIP %1 está truncado</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>el fragmento RZIP %1 contiene más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>el fragmento RZIP %1 está dañado (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>un contenedor RASTATE truncado</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>un contenedor RASTATE de la versión %1, que este editor no conoce</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>un contenedor RASTATE truncado (en una cabecera de bloque)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>un contenedor RASTATE truncado (su bloque «%1», de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>un estado de RetroArch sin el estado del núcleo (no hay bloque MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>un estado de bsnes-mercury truncado (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>un estado de bsnes-mercury con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>un estado de bsnes-mercury de un perfil que el editor no conoce («%1»)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>un estado de bsnes-mercury (%1) truncado (%2 bytes, de al menos %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>un estado de bsnes-mercury (%1) de un cartucho con un chip especial, o de otra compilación del núcleo (%2 bytes más que sin SRAM, lo que no corresponde a ningún tamaño de SRAM)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>datos no válidos</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>no es un estado guardado</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>comprimido con gzip, pero %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>comprimido con RZIP, pero %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>un estado de RetroArch cuyo estado del núcleo no es ni un estado de Snes9x ni uno de bsnes-mercury: %1</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be loaded.
+
+%2</source>
+        <translation>No se ha podido cargar el archivo de estado %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be saved.
+
+%2</source>
+        <translation>No se ha podido guardar el archivo de estado %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The party could not be read from RetroArch.
+
+%1</source>
+        <translation>No se ha podido leer el grupo desde RetroArch.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Live: RetroArch %1 — %2</source>
+        <translation>En directo: RetroArch %1 — %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se ha podido abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se ha podido leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not flush %1 to the disk: %2</source>
+        <translation>No se ha podido volcar %1 al disco: %2</translation>
+    </message>
+    <message>
+        <source>Could not close %1: %2</source>
+        <translation>No se ha podido cerrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>No se ha podido cambiar el nombre de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not look at %1: %2</source>
+        <translation>No se ha podido consultar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the time of %1: %2</source>
+        <translation>No se ha podido cambiar la fecha y hora de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the permissions of %1: %2</source>
+        <translation>No se han podido establecer los permisos de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not wait for %1: %2</source>
+        <translation>No se ha podido esperar a %1: %2</translation>
+    </message>
+    <message>
+        <source>Every temporary name beside the state in %1 is in use by other saves: save again once they have ended.</source>
+        <translation>Todos los nombres temporales junto al estado en %1 están en uso por otros guardados: vuelve a guardar cuando terminen.</translation>
+    </message>
+    <message>
+        <source>The editor writes a new state under a temporary name first, and every such name is taken. Remove what stands at these names (the editor never removes a folder or a link):
+%1</source>
+        <translation>El editor escribe primero el estado nuevo con un nombre temporal, y todos esos nombres están ocupados. Elimina lo que haya con estos nombres (el editor nunca elimina una carpeta ni un enlace):
+%1</translation>
+    </message>
+    <message>
+        <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
+        <translation>El dinero del grupo, %1, no cabe en el estado: como máximo puede ser %2.</translation>
     </message>
 </context>
 <context>

@@ -8,22 +8,6 @@
         <translation>%1 non è uno stato salvato che questo editor può modificare: %2.</translation>
     </message>
     <message>
-        <source>The state file %1 could not be %2.
-
-%3</source>
-        <translation>Non è stato possibile %2 il file di stato %1.
-
-%3</translation>
-    </message>
-    <message>
-        <source>loaded</source>
-        <translation>caricare</translation>
-    </message>
-    <message>
-        <source>saved</source>
-        <translation>salvare</translation>
-    </message>
-    <message>
         <source>Your edits could not be written into the game.
 
 %1</source>
@@ -85,11 +69,11 @@
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Make %2 the state anyway? The state as it is on disk now is kept as a copy.</source>
-        <translation>Il file %1 è cambiato sul disco da quando è stato caricato. Ripristinare comunque %2 come stato? Lo stato così com'è ora sul disco viene conservato come copia.</translation>
+        <translation>Il file %1 è cambiato sul disco da quando è stato caricato. Ripristinare comunque %2 come stato? Lo stato così com&apos;è ora sul disco viene conservato come copia.</translation>
     </message>
     <message>
         <source>Make %1 the state anyway? The state %2 as it is on disk now is then kept nowhere.</source>
-        <translation>Ripristinare comunque %1 come stato? Lo stato %2, così com'è ora sul disco, non verrà conservato da nessuna parte.</translation>
+        <translation>Ripristinare comunque %1 come stato? Lo stato %2, così com&apos;è ora sul disco, non verrà conservato da nessuna parte.</translation>
     </message>
     <message>
         <source>The file %1 has changed on disk since it was loaded. Save your edits into that version under the new name?</source>
@@ -266,6 +250,528 @@
     <message>
         <source>The game has changed %1 since the editor read it, and your edits change it too. Write your edits over the game&apos;s values?</source>
         <translation>Il gioco ha cambiato %1 dopo la lettura dell&apos;editor, e anche le tue modifiche toccano questi valori. Scrivere le tue modifiche sopra i valori del gioco?</translation>
+    </message>
+    <message>
+        <source>telling what it runs</source>
+        <translation>la richiesta del gioco in esecuzione</translation>
+    </message>
+    <message>
+        <source>telling its version</source>
+        <translation>la richiesta della sua versione</translation>
+    </message>
+    <message>
+        <source>reading the party from the game&apos;s memory</source>
+        <translation>la lettura del gruppo dalla memoria del gioco</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory before writing</source>
+        <translation>la lettura della memoria del gioco prima della scrittura</translation>
+    </message>
+    <message>
+        <source>reading the game&apos;s memory again before writing</source>
+        <translation>la nuova lettura della memoria del gioco prima della scrittura</translation>
+    </message>
+    <message>
+        <source>checking the game before writing</source>
+        <translation>il controllo del gioco prima della scrittura</translation>
+    </message>
+    <message>
+        <source>writing into the game&apos;s memory</source>
+        <translation>la scrittura nella memoria del gioco</translation>
+    </message>
+    <message>
+        <source>reading the written bytes back</source>
+        <translation>la rilettura dei byte scritti</translation>
+    </message>
+    <message>
+        <source>checking the game after writing</source>
+        <translation>il controllo del gioco dopo la scrittura</translation>
+    </message>
+    <message>
+        <source>pausing the game</source>
+        <translation>la messa in pausa del gioco</translation>
+    </message>
+    <message>
+        <source>resuming the game</source>
+        <translation>la ripresa del gioco</translation>
+    </message>
+    <message>
+        <source>it answered %1 to a read</source>
+        <translation>ha risposto %1 a una lettura</translation>
+    </message>
+    <message>
+        <source>the answer %1 names no address</source>
+        <translation>la risposta %1 non indica alcun indirizzo</translation>
+    </message>
+    <message>
+        <source>the answer is for address %1 instead of %2</source>
+        <translation>la risposta riguarda l&apos;indirizzo %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 where a hex byte belongs</source>
+        <translation>la risposta contiene %1 dove dovrebbe esserci un byte esadecimale</translation>
+    </message>
+    <message>
+        <source>the answer holds %1 bytes instead of %2</source>
+        <translation>la risposta contiene %1 byte invece di %2</translation>
+    </message>
+    <message>
+        <source>it sent %1 bytes, more than any answer it gives</source>
+        <translation>ha inviato %1 byte, più di qualsiasi sua risposta</translation>
+    </message>
+    <message>
+        <source>it answered %1 to GET_STATUS</source>
+        <translation>ha risposto %1 a GET_STATUS</translation>
+    </message>
+    <message>
+        <source>it reported the state %1</source>
+        <translation>ha indicato lo stato %1</translation>
+    </message>
+    <message>
+        <source>it named no system in %1</source>
+        <translation>non ha indicato alcun sistema in %1</translation>
+    </message>
+    <message>
+        <source>it is not a version number</source>
+        <translation>non è un numero di versione</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (checksum %2)</source>
+        <translation>«%1» (checksum %2)</translation>
+    </message>
+    <message>
+        <source>no game</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Is RetroArch still running, with the game?</source>
+        <translation>RetroArch è ancora aperto, con il gioco caricato?</translation>
+    </message>
+    <message>
+        <source>Save again.</source>
+        <translation>Salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>The editor could not open a network socket to talk to RetroArch: %1.</source>
+        <translation>L&apos;editor non è riuscito ad aprire un socket di rete per comunicare con RetroArch: %1.</translation>
+    </message>
+    <message>
+        <source>RetroArch could not be reached while %1: %2.</source>
+        <translation>Non è stato possibile raggiungere RetroArch durante %1: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch does not answer on port %1 of this computer.</source>
+        <translation>RetroArch non risponde sulla porta %1 di questo computer.</translation>
+    </message>
+    <message>
+        <source>Start RetroArch with the game and turn on its network commands: Settings &gt; Network &gt; Network Commands, with the Network Command Port set to %1. Then connect again.</source>
+        <translation>Avvia RetroArch con il gioco e attiva i suoi comandi di rete: Impostazioni &gt; Rete &gt; Comandi di rete, con «Comando della porta di rete» impostato su %1. Poi connettiti di nuovo.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it did not answer when asked what it runs.</source>
+        <translation>RetroArch ha smesso di rispondere sulla porta %1: non ha risposto quando gli è stato chiesto quale gioco sta eseguendo.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering while %1.</source>
+        <translation>RetroArch ha smesso di rispondere durante %1.</translation>
+    </message>
+    <message>
+        <source>RetroArch gave an answer the editor does not understand while %1: %2.</source>
+        <translation>Durante %1 RetroArch ha dato una risposta che l&apos;editor non comprende: %2.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game.</source>
+        <translation>RetroArch non sta eseguendo alcun gioco.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril in RetroArch, then connect again.</source>
+        <translation>Carica Tessaril in RetroArch, poi connettiti di nuovo.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs &quot;%1&quot; on %2, not a SNES game.</source>
+        <translation>RetroArch sta eseguendo «%1» su %2, non un gioco SNES.</translation>
+    </message>
+    <message>
+        <source>Load Tessaril with a SNES core (bsnes or Snes9x), then connect again.</source>
+        <translation>Carica Tessaril con un core SNES (bsnes o Snes9x), poi connettiti di nuovo.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs %1, not the game the editor read, %2.</source>
+        <translation>Gioco ora in esecuzione in RetroArch: %1, non quello letto dall&apos;editor, %2.</translation>
+    </message>
+    <message>
+        <source>Connect again to edit the game it runs.</source>
+        <translation>Connettiti di nuovo per modificare il gioco in esecuzione.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to read the game&apos;s memory at %1%2 while %3.</source>
+        <translation>RetroArch ha rifiutato di leggere la memoria del gioco all&apos;indirizzo %1%2 durante %3.</translation>
+    </message>
+    <message>
+        <source>Only a core that shows RetroArch the game&apos;s memory can be edited: the Snes9x cores and bsnes-mercury do; the bsnes core (version 115) does not, so load the game with one of those.</source>
+        <translation>Si può modificare il gioco solo con un core che mostra a RetroArch la memoria del gioco: i core Snes9x e bsnes-mercury lo fanno, il core bsnes (versione 115) no; carica quindi il gioco con uno di quei core.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to write into the game&apos;s memory%1.</source>
+        <translation>RetroArch ha rifiutato di scrivere nella memoria del gioco%1.</translation>
+    </message>
+    <message>
+        <source>It does so in hardcore achievement mode: turn hardcore mode off in RetroArch (Settings &gt; Achievements), then save again.</source>
+        <translation>Lo fa nella modalità hardcore dei trofei: disattiva la «Modalità Hardcore» in RetroArch (Impostazioni &gt; Lista Trofei), poi salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not keep the bytes written into the game&apos;s memory (the byte at %1 reads back different).</source>
+        <translation>RetroArch non ha mantenuto i byte scritti nella memoria del gioco (il byte all&apos;indirizzo %1, riletto, risulta diverso).</translation>
+    </message>
+    <message>
+        <source>RetroArch refuses memory writes in hardcore achievement mode: turn it off (Settings &gt; Achievements), then save again.</source>
+        <translation>RetroArch rifiuta le scritture in memoria nella modalità hardcore dei trofei: disattivala (Impostazioni &gt; Lista Trofei &gt; Modalità Hardcore), poi salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game when asked.</source>
+        <translation>RetroArch non ha messo in pausa il gioco quando richiesto.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not resume the game when asked.</source>
+        <translation>RetroArch non ha ripreso il gioco quando richiesto.</translation>
+    </message>
+    <message>
+        <source>Resume the game in RetroArch.</source>
+        <translation>Riprendi il gioco in RetroArch.</translation>
+    </message>
+    <message>
+        <source>The game kept changing while the editor waited to write into it.</source>
+        <translation>Il gioco ha continuato a cambiare mentre l&apos;editor aspettava di scriverci.</translation>
+    </message>
+    <message>
+        <source>The money %1 does not fit in the game&apos;s three bytes (at most %2).</source>
+        <translation>Il denaro %1 non entra nei tre byte del gioco (al massimo %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written into the game.</source>
+        <translation>Nel gioco non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Your edits are in the game: they read back as written.</source>
+        <translation>Le modifiche sono nel gioco: rilette, risultano come sono state scritte.</translation>
+    </message>
+    <message>
+        <source>Your edits were sent to RetroArch, but whether the game kept them is not known.</source>
+        <translation>Le modifiche sono state inviate a RetroArch, ma non si sa se il gioco le abbia mantenute.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>è un filmato ZSNES, non uno stato</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>uno stato RetroArch compresso con RZIP versione %1, che questo editor non sa ancora leggere; in RetroArch disattiva Impostazioni &gt; Salvataggi &gt; Compressione degli Stati di salvataggio e salva di nuovo lo stato</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>è uno stato bsnes o higan troncato</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>è uno stato bsnes o higan con serializzatore versione %1 (l&apos;editor legge la versione %2 di bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>è uno stato bsnes o higan con una struttura diversa da quella di bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>è uno stato Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>è un archivio ZIP (bsnes salva i suoi stati compressi come .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>tutti i suoi %1 byte valgono %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>è un file di testo (inizia con «%1»)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>non è uno stato salvato (inizia con %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>troppo grande per uno stato salvato (%1 byte; il massimo che l&apos;editor legge è %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>uno stato ZSNES con un&apos;altra struttura (dimensione %1 byte)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>uno stato ZSNES precedente alla versione 0.60 (byte di versione %1), con una struttura diversa</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>non è più uno stato ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>è compresso due volte, cosa che nessun emulatore fa</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>contiene un altro contenitore RASTATE, cosa che RetroArch non fa mai</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>contiene uno stato Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>contiene uno stato ZSNES, che ZSNES non incapsula mai</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>contiene uno stato bsnes-mercury, che solo RetroArch scrive, e mai con gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>uno stato Snes9x con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>uno stato Snes9x danneggiato (nessuna intestazione di blocco al byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>uno stato Snes9x danneggiato (il blocco %1 non ha una lunghezza)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>uno stato Snes9x troncato (in un&apos;intestazione di blocco al byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>uno stato Snes9x troncato (il blocco %1 di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>uno stato Snes9x il cui blocco RAM contiene %1 byte, non %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>uno stato Snes9x senza blocco RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>i dati gzip sono danneggiati (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>i dati gzip sono troncati</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>i dati gzip contengono più di %1 byte</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>un file gzip con %1 byte inattesi dopo i dati</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>un file RZIP con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>un file RZIP con una dimensione dei blocchi impossibile (%1 byte)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>un file RZIP che dichiara %1 byte, più di quanti ne contenga uno stato salvato</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>un file RZIP con %1 byte inattesi dopo l&apos;ultimo blocco</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>un file RZIP troncato (manca il blocco RZIP %1)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>un file RZIP troncato (il blocco RZIP %1 di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>un file RZIP danneggiato (il blocco RZIP %1 non riempie i suoi %2 byte)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>il blocco RZIP %1 è troncato</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>il blocco RZIP %1 contiene più di %2 byte</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>il blocco RZIP %1 è danneggiato (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>un contenitore RASTATE troncato</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>un contenitore RASTATE di versione %1, che questo editor non conosce</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>un contenitore RASTATE troncato (in un&apos;intestazione di blocco)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>un contenitore RASTATE troncato (il suo blocco «%1» di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>uno stato RetroArch senza lo stato del core (nessun blocco MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>uno stato bsnes-mercury troncato (%1 byte)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>uno stato bsnes-mercury con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>uno stato bsnes-mercury di un profilo che l&apos;editor non conosce («%1»)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>uno stato bsnes-mercury (%1) troncato (%2 byte, su almeno %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>uno stato bsnes-mercury (%1) di una cartuccia con un chip speciale, o di un&apos;altra build del core (%2 byte in più rispetto a uno stato senza SRAM, che non corrispondono a nessuna dimensione di SRAM)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>dati non validi</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>non è uno stato salvato</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>compresso con gzip, ma %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>compresso con RZIP, ma %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>uno stato RetroArch il cui stato del core non è né uno stato Snes9x né uno stato bsnes-mercury: %1</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be loaded.
+
+%2</source>
+        <translation>Non è stato possibile caricare il file di stato %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The state file %1 could not be saved.
+
+%2</source>
+        <translation>Non è stato possibile salvare il file di stato %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The party could not be read from RetroArch.
+
+%1</source>
+        <translation>Non è stato possibile leggere il gruppo da RetroArch.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Live: RetroArch %1 — %2</source>
+        <translation>In diretta: RetroArch %1 — %2</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not flush %1 to the disk: %2</source>
+        <translation>Impossibile completare la scrittura di %1 sul disco: %2</translation>
+    </message>
+    <message>
+        <source>Could not close %1: %2</source>
+        <translation>Impossibile chiudere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>Impossibile rinominare %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not look at %1: %2</source>
+        <translation>Impossibile esaminare %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the time of %1: %2</source>
+        <translation>Impossibile impostare la data e l&apos;ora di %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not set the permissions of %1: %2</source>
+        <translation>Impossibile impostare i permessi di %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not wait for %1: %2</source>
+        <translation>Impossibile attendere %1: %2</translation>
+    </message>
+    <message>
+        <source>Every temporary name beside the state in %1 is in use by other saves: save again once they have ended.</source>
+        <translation>Tutti i nomi temporanei accanto allo stato in %1 sono in uso da parte di altri salvataggi: salva di nuovo quando saranno terminati.</translation>
+    </message>
+    <message>
+        <source>The editor writes a new state under a temporary name first, and every such name is taken. Remove what stands at these names (the editor never removes a folder or a link):
+%1</source>
+        <translation>L&apos;editor scrive prima il nuovo stato con un nome temporaneo, e tutti questi nomi sono occupati. Elimina ciò che si trova con questi nomi (l&apos;editor non elimina mai una cartella o un collegamento):
+%1</translation>
+    </message>
+    <message>
+        <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
+        <translation>Il denaro del gruppo, %1, non entra nello stato: può essere al massimo %2.</translation>
     </message>
 </context>
 <context>
