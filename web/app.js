@@ -156,7 +156,7 @@ function makeBox(control) {
   }
   box.id = control;
   box.name = control;
-  box.setAttribute('aria-label', rule.accessibleName);
+  box.setAttribute('aria-label', words.fieldName(control));
   box.className = `box ${rule.kind}`;
   return box;
 }
@@ -215,7 +215,7 @@ function typed(rule, box) {
   }
   box.dataset.shown = result.text;
   if (result.corrected) {
-    say(words.corrected(rule.accessibleName, result.text, result.corrected === 'most'));
+    say(words.corrected(words.fieldName(rule.control), result.text, result.corrected === 'most'));
   }
   showDocument(result);
 }

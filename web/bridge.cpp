@@ -124,7 +124,6 @@ const char* tessaril_fields() {
         json.Field("control", rule.control);
         json.Field("kind", kKinds[static_cast<int>(rule.kind)]);
         json.Field("maximum", static_cast<std::int64_t>(rule.maximum));
-        json.Field("accessibleName", rule.accessibleName);
         json.EndObject();
     }
     json.EndArray();

@@ -22,7 +22,36 @@ export const LAYOUT = [
 
 export const PARTY = { caption: 'Luc:', controls: ['txtLuc'] };
 
+// What the player knows each box as: its accessible name, and its name in
+// messages (the window's own words for it).
+const FIELD_NAMES = {
+  txtName: 'Name',
+  txtExp: 'Exp',
+  txtHPL: 'HP current',
+  txtMPL: 'MP current',
+  txtStr: 'Str',
+  txtAgl: 'Agl',
+  txtVit: 'Vit',
+  txtInt: 'Int',
+  txtSpirit: 'Spirit',
+  txtLuck: 'Luck',
+  txtHPR: 'HP maximum',
+  txtMPR: 'MP maximum',
+  txtLevel: 'Level',
+  cboClass: 'Class',
+  txtATKL: 'Attack left',
+  txtEvdRateL: 'Evd Rate left',
+  txtDefL: 'Defense left',
+  txtMagDefL: 'Mag Def left',
+  txtATKR: 'Attack right',
+  txtEvdRateR: 'Evd Rate right',
+  txtDefR: 'Defense right',
+  txtMagDefR: 'Mag Def right',
+  txtLuc: 'Luc, party money',
+};
+
 export const words = {
+  fieldName: (control) => FIELD_NAMES[control] ?? control,
   noClass: 'no class',
   corrected: (field, value, toMost) =>
     `${field} became ${value}, ${toMost ? 'the most' : 'the least'} it can be.`,
@@ -40,7 +69,10 @@ export const words = {
   giveUpEdits: (name) => `${name} has unsaved edits. Open another state and give them up?`,
   leaveWithEdits: 'Your edits are not saved.',
   playerShown: (caption) => caption,
-  fieldOf: (slot, rule) => (rule.kind === 'money' ? rule.accessibleName : `Player #${slot + 1} ${rule.accessibleName}`),
+  fieldOf: (slot, rule) => {
+    const name = FIELD_NAMES[rule.control] ?? rule.control;
+    return rule.kind === 'money' ? name : `Player #${slot + 1} ${name}`;
+  },
   changedBack: (field, value, undone) => (undone ? `${field} back to ${value}` : `${field} ${value} again`),
   coreMissing: 'The editor could not start in this browser: it needs WebAssembly.',
   finding: (finding) => findingText(finding),

@@ -28,33 +28,32 @@ struct FieldRule {
     std::int32_t maximum;
     std::optional<Field> field;
     std::optional<Field> copy;
-    std::string_view accessibleName;
 };
 
 inline constexpr std::array<FieldRule, 23> kFieldRules{{
-    {"txtName", RuleKind::Name, 0, std::nullopt, std::nullopt, "Name"},
-    {"txtExp", RuleKind::Experience, kExpMaximum, std::nullopt, std::nullopt, "Exp"},
-    {"txtHPL", RuleKind::Numeric, 999, Field::HP, std::nullopt, "HP current"},
-    {"txtMPL", RuleKind::Numeric, 999, Field::MP, std::nullopt, "MP current"},
-    {"txtStr", RuleKind::Numeric, 32, Field::Str, std::nullopt, "Str"},
-    {"txtAgl", RuleKind::Numeric, 32, Field::Agl, std::nullopt, "Agl"},
-    {"txtVit", RuleKind::Numeric, 32, Field::Vit, std::nullopt, "Vit"},
-    {"txtInt", RuleKind::Numeric, 32, Field::Int, std::nullopt, "Int"},
-    {"txtSpirit", RuleKind::Numeric, 32, Field::Spirit, std::nullopt, "Spirit"},
-    {"txtLuck", RuleKind::Numeric, 32, Field::Luck, std::nullopt, "Luck"},
-    {"txtHPR", RuleKind::Numeric, 999, Field::HPMax, Field::HPMaxCopy, "HP maximum"},
-    {"txtMPR", RuleKind::Numeric, 999, Field::MPMax, Field::MPMaxCopy, "MP maximum"},
-    {"txtLevel", RuleKind::Numeric, 98, Field::Level, std::nullopt, "Level"},
-    {"cboClass", RuleKind::Class, 0, Field::Class, std::nullopt, "Class"},
-    {"txtATKL", RuleKind::Numeric, 999, Field::ATKL, std::nullopt, "Attack left"},
-    {"txtEvdRateL", RuleKind::Numeric, 255, Field::EvdRateL, std::nullopt, "Evd Rate left"},
-    {"txtDefL", RuleKind::Numeric, 999, Field::DefL, std::nullopt, "Defense left"},
-    {"txtMagDefL", RuleKind::Numeric, 999, Field::MagDefL, std::nullopt, "Mag Def left"},
-    {"txtATKR", RuleKind::Numeric, 999, Field::ATKR, std::nullopt, "Attack right"},
-    {"txtEvdRateR", RuleKind::Numeric, 255, Field::EvdRateR, std::nullopt, "Evd Rate right"},
-    {"txtDefR", RuleKind::Numeric, 999, Field::DefR, std::nullopt, "Defense right"},
-    {"txtMagDefR", RuleKind::Numeric, 999, Field::MagDefR, std::nullopt, "Mag Def right"},
-    {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt, "Luc, party money"},
+    {"txtName", RuleKind::Name, 0, std::nullopt, std::nullopt},
+    {"txtExp", RuleKind::Experience, kExpMaximum, std::nullopt, std::nullopt},
+    {"txtHPL", RuleKind::Numeric, 999, Field::HP, std::nullopt},
+    {"txtMPL", RuleKind::Numeric, 999, Field::MP, std::nullopt},
+    {"txtStr", RuleKind::Numeric, 32, Field::Str, std::nullopt},
+    {"txtAgl", RuleKind::Numeric, 32, Field::Agl, std::nullopt},
+    {"txtVit", RuleKind::Numeric, 32, Field::Vit, std::nullopt},
+    {"txtInt", RuleKind::Numeric, 32, Field::Int, std::nullopt},
+    {"txtSpirit", RuleKind::Numeric, 32, Field::Spirit, std::nullopt},
+    {"txtLuck", RuleKind::Numeric, 32, Field::Luck, std::nullopt},
+    {"txtHPR", RuleKind::Numeric, 999, Field::HPMax, Field::HPMaxCopy},
+    {"txtMPR", RuleKind::Numeric, 999, Field::MPMax, Field::MPMaxCopy},
+    {"txtLevel", RuleKind::Numeric, 98, Field::Level, std::nullopt},
+    {"cboClass", RuleKind::Class, 0, Field::Class, std::nullopt},
+    {"txtATKL", RuleKind::Numeric, 999, Field::ATKL, std::nullopt},
+    {"txtEvdRateL", RuleKind::Numeric, 255, Field::EvdRateL, std::nullopt},
+    {"txtDefL", RuleKind::Numeric, 999, Field::DefL, std::nullopt},
+    {"txtMagDefL", RuleKind::Numeric, 999, Field::MagDefL, std::nullopt},
+    {"txtATKR", RuleKind::Numeric, 999, Field::ATKR, std::nullopt},
+    {"txtEvdRateR", RuleKind::Numeric, 255, Field::EvdRateR, std::nullopt},
+    {"txtDefR", RuleKind::Numeric, 999, Field::DefR, std::nullopt},
+    {"txtMagDefR", RuleKind::Numeric, 999, Field::MagDefR, std::nullopt},
+    {"txtLuc", RuleKind::Money, 9999999, std::nullopt, std::nullopt},
 }};
 
 // The rule of the box named control; nullptr for none.

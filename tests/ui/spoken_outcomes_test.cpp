@@ -518,10 +518,36 @@ void SpokenOutcomesTest::tabStripIsNamedAndDescribedByItsSelectedPlayer() {
 }
 
 void SpokenOutcomesTest::everyFieldIsSpokenByItsOwnName() {
-    for (const FieldRule& rule : kFieldRules) {
-        const QByteArray control(rule.control.data(), qsizetype(rule.control.size()));
-        QCOMPARE(SpokenName(f_->control<QWidget>(control.constData())),
-                 QString::fromLatin1(rule.accessibleName.data(), rule.accessibleName.size()));
+    // The money is not "Luc" alone, which sounds like Luck; a pair's boxes
+    // say which of the two they are.
+    const std::pair<const char*, const char*> names[] = {
+        {"txtName", "Name"},
+        {"txtExp", "Exp"},
+        {"txtHPL", "HP current"},
+        {"txtMPL", "MP current"},
+        {"txtStr", "Str"},
+        {"txtAgl", "Agl"},
+        {"txtVit", "Vit"},
+        {"txtInt", "Int"},
+        {"txtSpirit", "Spirit"},
+        {"txtLuck", "Luck"},
+        {"txtHPR", "HP maximum"},
+        {"txtMPR", "MP maximum"},
+        {"txtLevel", "Level"},
+        {"cboClass", "Class"},
+        {"txtATKL", "Attack left"},
+        {"txtEvdRateL", "Evd Rate left"},
+        {"txtDefL", "Defense left"},
+        {"txtMagDefL", "Mag Def left"},
+        {"txtATKR", "Attack right"},
+        {"txtEvdRateR", "Evd Rate right"},
+        {"txtDefR", "Defense right"},
+        {"txtMagDefR", "Mag Def right"},
+        {"txtLuc", "Luc, party money"},
+    };
+    QCOMPARE(std::size(names), kFieldRules.size());
+    for (const auto& [control, name] : names) {
+        QCOMPARE(SpokenName(f_->control<QWidget>(control)), QString::fromLatin1(name));
     }
 }
 
