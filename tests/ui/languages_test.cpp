@@ -73,6 +73,21 @@ bool IsData(const QString& text, const QString& folder) {
     return true;
 }
 
+// File > Versions… of the state at path beside the party of window.
+ui::VersionsRequest VersionsOf(const QString& path, const ui::FrmEditor& window,
+                               std::uint32_t money) {
+    const auto state = ui::PathFromQt(path);
+    return {state, VersionNames(state), window.image(), money, {}};
+}
+
+// Shows the Versions window and waits until every copy is read.
+bool ShownAndRead(ui::FrmVersions& versions) {
+    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
+    versions.show();
+    return QTest::qWaitForWindowExposed(&versions) &&
+           (!read.isEmpty() || read.wait(testing::EditorFixture::kWorkBound));
+}
+
 }  // namespace
 
 class LanguagesTest : public QObject {
@@ -295,13 +310,8 @@ void LanguagesTest::aPseudoLanguageLeavesNoEnglishAndCutsNoText() {
     }
     about.close();
 
-    const auto state = ui::PathFromQt(path);
-    ui::VersionsRequest request{state, VersionNames(state), f.window.image(), 1200, {}};
-    ui::FrmVersions versions(request, &f.window);
-    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
-    versions.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&versions));
-    QVERIFY(!read.isEmpty() || read.wait(testing::EditorFixture::kWorkBound));
+    ui::FrmVersions versions(VersionsOf(path, f.window, 1200), &f.window);
+    QVERIFY(ShownAndRead(versions));
     english << this->english(&versions, folder);
     cut << this->cut(&versions);
 
@@ -348,13 +358,8 @@ void LanguagesTest::theWindowSpeaksGerman() {
 
     // Restoring the original would bring the money back: said in German
     // figures.
-    const auto state = ui::PathFromQt(path);
-    ui::VersionsRequest request{state, VersionNames(state), f.window.image(), 5000, {}};
-    ui::FrmVersions versions(request, &f.window);
-    QSignalSpy read(&versions, &ui::FrmVersions::allRead);
-    versions.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&versions));
-    QVERIFY(!read.isEmpty() || read.wait(testing::EditorFixture::kWorkBound));
+    ui::FrmVersions versions(VersionsOf(path, f.window, 5000), &f.window);
+    QVERIFY(ShownAndRead(versions));
     auto* rows = versions.findChild<QListWidget*>(QStringLiteral("lstVersions"));
     QStringList texts;
     for (int row = 0; row < rows->count(); ++row) {
