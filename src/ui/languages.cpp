@@ -120,13 +120,15 @@ void UseLanguage(QCoreApplication& app, const QString& code) {
     }
     loaded.code = Known(code) ? code : QStringLiteral("en");
     // Numbers and times as the language writes them, in the system's own
-    // region when the system speaks that language ("en" in Britain).
+    // region when the system speaks that language ("en" in Britain); a
+    // system without a language (the C locale) keeps its plain forms in
+    // English, the texts' own language.
     const QLocale system = QLocale::system();
-    QLocale::setDefault(
+    const bool systemSpeaksIt =
         system.language() == QLocale(loaded.code).language() &&
-                (loaded.code != QLatin1String("pt_BR") || system.territory() == QLocale::Brazil)
-            ? system
-            : QLocale(loaded.code));
+        (loaded.code != QLatin1String("pt_BR") || system.territory() == QLocale::Brazil);
+    const bool plainEnglish = loaded.code == QLatin1String("en") && system.language() == QLocale::C;
+    QLocale::setDefault(systemSpeaksIt || plainEnglish ? system : QLocale(loaded.code));
     if (loaded.code == QLatin1String("en")) {
         return;
     }
