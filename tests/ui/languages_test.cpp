@@ -96,6 +96,8 @@ private slots:
     void theStartLanguageFollowsTheChoiceThenTheSystem_data();
     void theStartLanguageFollowsTheChoiceThenTheSystem();
     void aPseudoLanguageLeavesNoEnglishAndCutsNoText();
+    void everyLanguageFitsItsControls_data();
+    void everyLanguageFitsItsControls();
     void theWindowSpeaksGerman();
     void japaneseShowsInTheWindow();
 
@@ -318,6 +320,37 @@ void LanguagesTest::aPseudoLanguageLeavesNoEnglishAndCutsNoText() {
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+void LanguagesTest::everyLanguageFitsItsControls_data() {
+    QTest::addColumn<QString>("language");
+    for (const ui::Language& language : ui::Languages()) {
+        QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+}
+
+// The real catalogues, not only the pseudo-language: each one's window,
+// About and Versions cut no text.
+void LanguagesTest::everyLanguageFitsItsControls() {
+    QFETCH(QString, language);
+    ui::UseLanguage(*QCoreApplication::instance(), language);
+    const auto english =
+        qScopeGuard([] { ui::UseLanguage(*QCoreApplication::instance(), QStringLiteral("en")); });
+    testing::EditorFixture f;
+    const QString path = f.stateFile(testing::CanonicalImage(), 1200);
+    f.loadThroughMenu(path);
+    f.type("txtLevel", QStringLiteral("42"));
+    f.save();
+    QStringList cut = this->cut(&f.window);
+    ui::FrmAbout about(&f.window);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    cut << this->cut(&about);
+    about.close();
+    ui::FrmVersions versions(VersionsOf(path, f.window, 1200), &f.window);
+    QVERIFY(ShownAndRead(versions));
+    cut << this->cut(&versions);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 // What the player sees and a screen reader is told, in German: the window,
