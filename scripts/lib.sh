@@ -73,9 +73,10 @@ tessaril_emscripten_environment() {
 }
 
 # What the browser tests of the page need: Debian's Chromium and its driver,
-# driven from Debian's Python through Selenium; axe-core is kept in
-# tests/web/vendor/, since a new machine may not reach the npm registry.
-TESSARIL_WEB_TEST_PACKAGES=(chromium chromium-driver python3 python3-selenium)
+# driven from Debian's Python through Selenium, and the system's certificate
+# authorities, without which a bare Debian reaches no https host (axe-core
+# comes from the npm registry: scripts/axe-core).
+TESSARIL_WEB_TEST_PACKAGES=(chromium chromium-driver python3 python3-selenium ca-certificates)
 
 # Selenium reaches its chromedriver at "localhost", which a bare root made
 # by debootstrap cannot resolve: it has no /etc/hosts. The name the system
