@@ -6,6 +6,7 @@
 #include <QUdpSocket>
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string>
 #include <thread>
 #include <utility>
@@ -370,6 +371,23 @@ StateImage LiveSession::Connect() {
     sent_.Clear();
     image_ = ImageFromRegions(base_);
     return image_;
+}
+
+std::optional<Failure> LiveSession::Open() {
+    Failure failure;
+    try {
+        Connect();
+        return std::nullopt;
+    } catch (const LiveError& error) {
+        failure.kind = Failure::Kind::Game;
+        failure.game = error.problem();
+        failure.silent = error.silent();
+    } catch (const std::bad_alloc&) {
+        failure.kind = Failure::Kind::OutOfMemory;
+    } catch (const std::exception& error) {
+        failure.reason = error.what();
+    }
+    return failure;
 }
 
 SaveOutcome LiveSession::Save(const Edits& edits, const SaveQuestions& questions) {

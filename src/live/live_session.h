@@ -61,6 +61,9 @@ public:
     // Checks that RetroArch runs a SNES game, asks its version and reads the
     // three regions. Throws LiveError.
     StateImage Connect();
+    // The same, with a failure returned rather than thrown (none: the party
+    // is read): a Game failure with the problem, or what else went wrong.
+    std::optional<Failure> Open();
 
     // Writes into the game every field the player edited (and the money,
     // when edited), whatever value it holds, pausing the game meanwhile if it

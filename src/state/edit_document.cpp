@@ -57,6 +57,18 @@ void EditDocument::Reset(const StateImage& image) {
     typing_ = false;
     moneyText_ = ClampTextValue(DecimalText(image_.Money()), RuleOf("txtLuc")->maximum);
     money_ = static_cast<std::uint32_t>(Whole(moneyText_));
+    if (observer_ != nullptr) {
+        observer_->Replaced();
+    }
+    StatusMayHaveChanged();
+}
+
+void EditDocument::StatusMayHaveChanged() {
+    const DocumentStatus now = status();
+    if (observer_ != nullptr && now != told_) {
+        told_ = now;
+        observer_->StatusChanged(now);
+    }
 }
 
 std::string EditDocument::Apply(std::size_t slot, const FieldRule& rule, std::string_view typed) {
@@ -154,6 +166,7 @@ FieldText EditDocument::Type(std::size_t slot, const FieldRule& rule, std::strin
         result.corrected = result.text == DecimalText(rule.maximum) ? FieldText::Corrected::ToMost
                                                                     : FieldText::Corrected::ToLeast;
     }
+    StatusMayHaveChanged();
     return result;
 }
 
@@ -169,6 +182,7 @@ void EditDocument::ChooseClass(std::size_t slot, int entry) {
     Mark(slot, rule);
     typing_ = false;  // each class chosen is a step of its own
     Record(slot, rule, before);
+    StatusMayHaveChanged();
 }
 
 EditDocument::Stored EditDocument::Capture(std::size_t slot, const FieldRule& rule) const {
@@ -268,7 +282,12 @@ ChangedBack EditDocument::Revisit(const Step& step, const Stored& to, bool back)
     // Edited again: written by the next save, whatever the state holds by
     // then. Unsaved only while it differs from what the state is known to hold.
     Mark(step.slot, *step.rule);
-    return {step.slot, step.rule, ShownText(step.slot, *step.rule), back};
+    ChangedBack changed{step.slot, step.rule, ShownText(step.slot, *step.rule), back};
+    if (observer_ != nullptr) {
+        observer_->FieldChanged(changed.slot, *changed.rule, changed.text);
+    }
+    StatusMayHaveChanged();
+    return changed;
 }
 
 bool EditDocument::unsaved() const {
@@ -327,6 +346,7 @@ EditDocument::Snapshot EditDocument::TakeSnapshot() {
     Snapshot snapshot{{image_, money_, edited_}, generations_, unknown_};
     // Until the save ends, the state may hold either version of any field.
     unknown_.assign(kKeys, true);
+    StatusMayHaveChanged();
     return snapshot;
 }
 
@@ -336,6 +356,7 @@ void EditDocument::NotSaved(const Snapshot& snapshot, Failure::Written written) 
     }
     // Otherwise what the state holds stays unknown until a save or a load
     // says: every edited field stays unsaved, even one typed back.
+    StatusMayHaveChanged();
 }
 
 void EditDocument::Saved(const Snapshot& snapshot, const StateImage& held) {
@@ -363,9 +384,14 @@ void EditDocument::Saved(const Snapshot& snapshot, const StateImage& held) {
         const std::uint32_t saved = snapshot.edits.money;
         image_.moneyLow = static_cast<std::int16_t>(saved & 0xFFFF);
         image_.moneyHigh = static_cast<std::uint8_t>((saved >> 16) & 0xFF);
+        const bool shownAnew = moneyText_ != DecimalText(saved);
         moneyText_ = DecimalText(saved);
         money_ = saved;
+        if (shownAnew && observer_ != nullptr) {
+            observer_->FieldChanged(0, *RuleOf("txtLuc"), moneyText_);
+        }
     }
+    StatusMayHaveChanged();
 }
 
 }  // namespace tessaril

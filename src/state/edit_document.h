@@ -54,6 +54,15 @@ struct ChangedBack {
     bool undone = true;  // false: done again
 };
 
+// Whether anything is unsaved, and whether there is a step to undo or redo:
+// what a front end shows in its title and its Edit menu.
+struct DocumentStatus {
+    bool unsaved = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    friend bool operator==(const DocumentStatus&, const DocumentStatus&) = default;
+};
+
 // What the box of rule shows for the character of slot in image, as
 // showing it sets it (the money: its decimal number).
 std::string ShownValue(const StateImage& image, std::size_t slot, const FieldRule& rule);
@@ -74,7 +83,27 @@ public:
         Unknown unknownBefore;  // as it was before this save started
     };
 
+    // Told what changed, as it changes: the front end shows it from here
+    // rather than asking after each call.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        // The party was replaced (a state read or restored): every box shows anew.
+        virtual void Replaced() {}
+        // A field's value changed other than by the player typing into its
+        // box (an undo or redo, a save that settled the money): the box of
+        // rule for slot shows text now.
+        virtual void FieldChanged(std::size_t /*slot*/, const FieldRule& /*rule*/,
+                                  const std::string& /*text*/) {}
+        // The status changed.
+        virtual void StatusChanged(const DocumentStatus& /*status*/) {}
+    };
+
     EditDocument() { Reset({}); }
+
+    // The one observer told of every change from now on (none: nullptr).
+    void SetObserver(Observer* observer) { observer_ = observer; }
+    DocumentStatus status() const { return {unsaved(), canUndo(), canRedo()}; }
 
     // A state newly read: its regions become the working copy, nothing is
     // edited, and the money is brought into its range as its box would.
@@ -173,6 +202,8 @@ private:
     // Records a change of the field, from before to what it holds now.
     void Record(std::size_t slot, const FieldRule& rule, const Stored& before);
     ChangedBack Revisit(const Step& step, const Stored& to, bool back);
+    // Tells the observer the status when it is not what it was last told.
+    void StatusMayHaveChanged();
 
     StateImage image_;
     std::uint32_t money_ = 0;
@@ -186,6 +217,8 @@ private:
     std::deque<Step> history_;  // the oldest dropped at the front, in constant time
     std::size_t position_ = 0;  // steps applied
     bool typing_ = false;       // the last step takes the next keystroke in its box
+    Observer* observer_ = nullptr;
+    DocumentStatus told_;
 };
 
 }  // namespace tessaril

@@ -28,7 +28,11 @@ struct Failure {
         TemporaryNamesTaken,
         // the party's money (number) does not fit in the state's three bytes
         MoneyTooLarge,
-        Other,  // anything else (memory, say): reason is all there is
+        // the state is the running game, which keeps no versions and has no
+        // other name to be written under
+        NotAFile,
+        OutOfMemory,  // the system gave no memory for the work
+        Other,        // anything else (memory, say): reason is all there is
     };
     // What reached the state (the file, or the game) before the failure.
     enum class Written {

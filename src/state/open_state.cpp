@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,6 +111,42 @@ bool HoldsBytes(const std::filesystem::path& path, std::span<const std::uint8_t>
 }
 
 }  // namespace
+
+namespace {
+
+SaveOutcome NoFile(const std::filesystem::path& path) {
+    SaveOutcome outcome;
+    outcome.result = SaveOutcome::Result::Failed;
+    outcome.failure.kind = Failure::Kind::NotAFile;
+    outcome.failure.path = path;
+    return outcome;
+}
+
+}  // namespace
+
+SaveOutcome OpenState::Restore(const std::filesystem::path& version,
+                               const SaveQuestions& /*questions*/) {
+    return NoFile(version);
+}
+
+SaveOutcome OpenState::SaveAs(const std::filesystem::path& target, const Edits& /*edits*/,
+                              const SaveQuestions& /*questions*/) {
+    return NoFile(target);
+}
+
+LoadOutcome OpenFile::Read(const std::filesystem::path& path, BackedUpFiles& backedUp) {
+    LoadOutcome outcome;
+    try {
+        outcome.state = Load(path, backedUp);
+    } catch (const StateFileError& error) {
+        outcome.failure = FailureOf(error);
+    } catch (const std::bad_alloc&) {
+        outcome.failure = {Failure::Kind::OutOfMemory, {}, path, {}};
+    } catch (const std::exception& error) {
+        outcome.failure = {Failure::Kind::Other, {}, path, error.what(), {}};
+    }
+    return outcome;
+}
 
 std::unique_ptr<OpenFile> OpenFile::Load(const std::filesystem::path& path,
                                          BackedUpFiles& backedUp) {

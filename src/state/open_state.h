@@ -86,6 +86,27 @@ public:
     // never thrown (only a failure to allocate memory escapes); the edits
     // stay the caller's either way.
     virtual SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) = 0;
+
+    // Whether the state is a file: it keeps versions beside it, which
+    // Restore makes the state again, and SaveAs writes it under another name.
+    bool isFile() const { return !file().empty(); }
+    // Makes version the state (see OpenFile). A state that is no file fails
+    // with Failure::Kind::NotAFile, writing nothing.
+    virtual SaveOutcome Restore(const std::filesystem::path& version,
+                                const SaveQuestions& questions);
+    // Writes the state with edits as the file target (see OpenFile); a state
+    // that is no file fails as Restore does.
+    virtual SaveOutcome SaveAs(const std::filesystem::path& target, const Edits& edits,
+                               const SaveQuestions& questions);
+};
+
+class OpenFile;
+
+// What reading a state file came to: the state, or why not.
+struct LoadOutcome {
+    std::unique_ptr<OpenFile> state;
+    Failure failure;  // when state is null
+    bool loaded() const { return state != nullptr; }
 };
 
 // The files whose "<file>.bak" this run of the editor has made: the first
@@ -102,6 +123,9 @@ public:
     // the run's .bak). Throws UnsupportedStateError or StateFileError.
     static std::unique_ptr<OpenFile> Load(const std::filesystem::path& path,
                                           BackedUpFiles& backedUp);
+    // The same, with a failure returned rather than thrown (a lack of
+    // memory too): what a front end calls.
+    static LoadOutcome Read(const std::filesystem::path& path, BackedUpFiles& backedUp);
 
     const StateImage& image() const override { return image_; }
     std::string kind() const override { return kind_; }
@@ -131,7 +155,8 @@ public:
     // state that is no longer there is made again. Afterwards image() and
     // kind() are the version's. A version the editor cannot read is refused
     // unwritten.
-    SaveOutcome Restore(const std::filesystem::path& version, const SaveQuestions& questions);
+    SaveOutcome Restore(const std::filesystem::path& version,
+                        const SaveQuestions& questions) override;
 
     // Writes the state with edits, wrapped as it came, as the file target
     // (another name the player picked): a version standing there is kept as
@@ -141,7 +166,7 @@ public:
     // longer the version read or written last. Afterwards this state is
     // target: the next save writes there.
     SaveOutcome SaveAs(const std::filesystem::path& target, const Edits& edits,
-                       const SaveQuestions& questions);
+                       const SaveQuestions& questions) override;
 
     // The stamp of the state as last read or written.
     const FileStamp& stamp() const { return stamp_; }

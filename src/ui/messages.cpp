@@ -349,8 +349,18 @@ QString GameText(const GameProblem& problem, std::optional<Failure::Written> wri
 // Why a failure happened, for a message: the game's problem worded, or the
 // core's reason.
 QString ReasonOf(const Failure& failure) {
-    return failure.kind == Failure::Kind::Game ? GameText(failure.game, failure.written)
-                                               : QString::fromStdString(failure.reason);
+    switch (failure.kind) {
+        case Failure::Kind::Game:
+            return GameText(failure.game, failure.written);
+        case Failure::Kind::OutOfMemory:
+            return Messages::tr("There was not enough memory for it.");
+        case Failure::Kind::NotAFile:
+            return Messages::tr(
+                "The game in RetroArch is no file: it keeps no versions and has no other name "
+                "to be saved under.");
+        default:
+            return QString::fromStdString(failure.reason);
+    }
 }
 
 // How a fact of a finding shows in its sentence.
@@ -372,7 +382,7 @@ enum class FindingFact : std::uint8_t {
 
 struct FindingWords {
     FindingKind kind;
-    const char* text;           // %1, %2, %3: the facts, in this order
+    const char* text;                  // %1, %2, %3: the facts, in this order
     std::array<FindingFact, 3> facts;  // FindingFact::None past the last
 };
 
@@ -724,6 +734,13 @@ QString RestoreFailureMessage(const std::filesystem::path& state,
 QString ConnectFailureMessage(const GameProblem& problem) {
     return Messages::tr("The party could not be read from RetroArch.\n\n%1")
         .arg(GameText(problem, std::nullopt));
+}
+
+QString ConnectFailureMessage(const Failure& failure) {
+    if (failure.kind == Failure::Kind::Game) {
+        return ConnectFailureMessage(failure.game);
+    }
+    return Messages::tr("The party could not be read from RetroArch.\n\n%1").arg(ReasonOf(failure));
 }
 
 QString LiveStateText(const std::string& version, const std::string& game) {

@@ -31,6 +31,8 @@ QString LoadFailureMessage(const std::filesystem::path& state, const Failure& fa
 QString SaveFailureMessage(const std::filesystem::path& state, const Failure& failure);
 // A connect to RetroArch that failed.
 QString ConnectFailureMessage(const GameProblem& problem);
+// The same for any failure of a connect (memory, say).
+QString ConnectFailureMessage(const Failure& failure);
 
 // The game in RetroArch, for the status bar: "Live: RetroArch 1.14.0 —
 // Tessaril (Europe)".

@@ -947,6 +947,19 @@ TEST_F(LiveSessionTest, AGameSwitchedDuringASaveStopsIt) {
 
 }  // namespace
 
+// The game keeps no versions and has no other name: asked to restore one or
+// to be written under another name, it says so and sends nothing.
+TEST(LiveSessionNoFileTest, RestoreAndSaveAsAreRefusedAsNoFile) {
+    LiveSession session(kDefaultPort, std::chrono::milliseconds(1));
+    const SaveOutcome restored = session.Restore("a.zs1.bak", {});
+    EXPECT_EQ(restored.result, SaveOutcome::Result::Failed);
+    EXPECT_EQ(restored.failure.kind, Failure::Kind::NotAFile);
+    EXPECT_EQ(restored.failure.written, Written::Nothing);
+    const SaveOutcome savedAs = session.SaveAs("b.zs1", Edits{}, {});
+    EXPECT_EQ(savedAs.failure.kind, Failure::Kind::NotAFile);
+    EXPECT_FALSE(session.isFile());
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

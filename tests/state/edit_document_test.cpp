@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state_fixture.h"
@@ -414,6 +415,51 @@ TEST(EditDocumentTest, WhatTheGameReadsBackIsWhatItHolds) {
     EXPECT_FALSE(document.unsaved());
     document.Type(0, Rule("txtLevel"), "77");
     EXPECT_TRUE(document.unsaved());
+}
+
+// --- What the document tells as it changes ---------------------------------
+
+// Everything that changes the status or a box other than by typing in it is
+// told as it happens, and only then: a front end never has to ask.
+TEST(EditDocumentTest, TheObserverIsToldEveryChangeAsItHappens) {
+    struct Told : EditDocument::Observer {
+        std::vector<std::string> said;
+        void Replaced() override { said.push_back("replaced"); }
+        void FieldChanged(std::size_t slot, const FieldRule& rule,
+                          const std::string& text) override {
+            said.push_back(std::to_string(slot) + " " + std::string(rule.control) + " " + text);
+        }
+        void StatusChanged(const DocumentStatus& status) override {
+            said.push_back(std::string(status.unsaved ? "unsaved" : "saved") +
+                           (status.canUndo ? " undo" : "") + (status.canRedo ? " redo" : ""));
+        }
+    } told;
+    EditDocument document;
+    document.SetObserver(&told);
+    const auto said = [&told] { return std::exchange(told.said, {}); };
+    using Said = std::vector<std::string>;
+
+    document.Reset(Party());
+    EXPECT_EQ(said(), Said{"replaced"});
+    document.Type(1, Rule("txtStr"), "7");
+    EXPECT_EQ(said(), (Said{"unsaved undo"}));
+    document.Type(1, Rule("txtStr"), "8");  // the same step, the same status
+    EXPECT_EQ(said(), Said{});
+    EXPECT_TRUE(document.Undo().has_value());
+    EXPECT_EQ(said(), (Said{"1 txtStr 4", "saved redo"}));
+    EXPECT_TRUE(document.Redo().has_value());
+    EXPECT_EQ(said(), (Said{"1 txtStr 8", "unsaved undo"}));
+
+    // A save: unknown while it runs; the money's box shows what was saved.
+    document.Type(0, Rule("txtLuc"), "12.5");
+    const EditDocument::Snapshot snapshot = document.TakeSnapshot();
+    said();
+    SavedAsWritten(document, snapshot);
+    EXPECT_EQ(said(), (Said{"0 txtLuc 12", "saved undo"}));
+
+    document.SetObserver(nullptr);
+    document.Type(0, Rule("txtStr"), "9");
+    EXPECT_EQ(said(), Said{});
 }
 
 }  // namespace

@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>Das Geld der Gruppe, %1, passt nicht in den Spielstand: Es kann höchstens %2 betragen.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>Dafür war nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>Das Spiel in RetroArch ist keine Datei: Es bewahrt keine Versionen auf und hat keinen anderen Namen, unter dem es gespeichert werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>Verbindung zu RetroArch an Port %1 wird hergestellt…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>Die Gruppe konnte nicht aus RetroArch gelesen werden.
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>

@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>El dinero del grupo, %1, no cabe en el estado: como máximo puede ser %2.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>No había memoria suficiente para ello.</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>El juego en RetroArch no es un archivo: no guarda versiones ni tiene otro nombre con el que guardarse.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>Conectando con RetroArch en el puerto %1…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>No se ha podido leer el grupo desde RetroArch.
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>

@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>L&apos;argent du groupe, %1, ne tient pas dans l&apos;état&#xa0;: il peut valoir au plus %2.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>Il n’y avait pas assez de mémoire pour cela.</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>Le jeu dans RetroArch n’est pas un fichier : il ne garde aucune version et n’a pas d’autre nom sous lequel l’enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>Connexion à RetroArch sur le port %1…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>Le groupe n&apos;a pas pu être lu depuis RetroArch.
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>

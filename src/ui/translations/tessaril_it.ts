@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>Il denaro del gruppo, %1, non entra nello stato: può essere al massimo %2.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>Non c’era memoria sufficiente.</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>Il gioco in RetroArch non è un file: non conserva versioni e non ha un altro nome con cui salvarlo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>Connessione a RetroArch sulla porta %1…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>Non è stato possibile leggere il gruppo da RetroArch.
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>

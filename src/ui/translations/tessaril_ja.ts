@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>パーティの所持金 %1 はステートに収まりません。最大 %2 までです。</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>そのためのメモリが足りませんでした。</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>RetroArch のゲームはファイルではありません。バージョンを保持せず、別の名前で保存することもできません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>ポート %1 で RetroArch に接続しています…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>RetroArch からパーティを読み込めませんでした。
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>

@@ -773,6 +773,14 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>O dinheiro do grupo, %1, não cabe no estado: pode ser no máximo %2.</translation>
     </message>
+    <message>
+        <source>There was not enough memory for it.</source>
+        <translation>Não havia memória suficiente para isso.</translation>
+    </message>
+    <message>
+        <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
+        <translation>O jogo no RetroArch não é um arquivo: ele não guarda versões e não tem outro nome com o qual ser salvo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1109,14 +1117,6 @@
     <message>
         <source>Connecting to RetroArch on port %1…</source>
         <translation>Conectando ao RetroArch na porta %1…</translation>
-    </message>
-    <message>
-        <source>The party could not be read from RetroArch.
-
-%1</source>
-        <translation>Não foi possível ler o grupo do RetroArch.
-
-%1</translation>
     </message>
     <message>
         <source>Closing once RetroArch has answered.</source>
