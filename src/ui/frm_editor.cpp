@@ -11,36 +11,26 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QValidator>
-#include <algorithm>
-#include <exception>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "live/live_session.h"
 #include "state/versions.h"
 #include "ui/announcer.h"
-#include "ui/background_work.h"
-#include "ui/editor_layout.h"
+#include "ui/character_panel.h"
+#include "ui/editor_settings.h"
 #include "ui/field_accessible.h"
 #include "ui/file_drop.h"
 #include "ui/frm_about.h"
@@ -55,24 +45,29 @@
 
 namespace tessaril {
 namespace ui {
-namespace {
 
-// The name field holds one byte per character.
-class Latin1Validator : public QValidator {
+// The pointer while File > Load reads a file, until it ends (or a failure
+// is about to be shown).
+class WaitPointer {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& /*pos*/) const override {
-        for (const QChar c : input) {
-            if (c.unicode() > 0xFF) {
-                return Invalid;
-            }
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { end(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    void end() {
+        if (std::exchange(on_, false)) {
+            QApplication::restoreOverrideCursor();
         }
-        return Acceptable;
     }
+
+private:
+    bool on_ = true;
 };
 
+namespace {
+
 // The pointer of a program at work in the background, for as long as a
-// save or a connect runs; the usual one while a question is open.
+// save, a restore or a connect runs; the usual one while a question is open.
 class BusyPointer {
 public:
     static void Set(bool busy) {
@@ -90,16 +85,6 @@ private:
 
 bool IsFolder(const QString& path) {
     return QFileInfo(path).isDir();
-}
-
-// A name is one byte per character; every other box holds a number's text.
-std::string ToDocument(const FieldRule& rule, const QString& text) {
-    return rule.kind == RuleKind::Name ? text.toLatin1().toStdString() : text.toStdString();
-}
-
-QString FromDocument(const FieldRule& rule, const std::string& text) {
-    return rule.kind == RuleKind::Name ? QString::fromLatin1(text.data(), qsizetype(text.size()))
-                                       : QString::fromStdString(text);
 }
 
 QFont WindowFont() {
@@ -123,13 +108,15 @@ QFont WindowFont() {
     return font;
 }
 
+constexpr const char* kCannotChange = QT_TRANSLATE_NOOP(
+    "tessaril::ui::FrmEditor", "The party cannot be changed until the work under way has ended.");
+
 }  // namespace
 
 FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     : QMainWindow(parent),
       ownPrompts_(prompts == nullptr ? std::make_unique<UserPrompts>() : nullptr),
-      prompts_(prompts == nullptr ? ownPrompts_.get() : prompts),
-      liveTimeout_(live::kDefaultTimeout) {
+      prompts_(prompts == nullptr ? ownPrompts_.get() : prompts) {
     setObjectName(QStringLiteral("frmEditor"));
     // "[*]" shows unsaved edits the way desktop editors do.
     setWindowTitle(tr("Tessaril Editor v1.0") + QStringLiteral("[*]"));
@@ -142,21 +129,23 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
     InstallTabStripAccessibility();  // before the tab strip is made
     InstallFieldAccessibility();     // and the fields
 
+    session_ = new EditorSession(this);
+    session_->setAsker([this](const EditorSession::Question& question) { return ask(question); });
     buildMenus();
     buildControls();
     buildStatusBar();
     announcer_ = new Announcer(statusBar());
     buildTabShortcuts();
     bindFields();
-    work_ = new BackgroundWork(this);
+    bindSession();
     // The client area has a fixed size; the window fits itself around it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FrmEditor::~FrmEditor() {
-    // The work may be using the open state: it ends (its questions answered
-    // No) before the state goes.
-    delete work_;
+    // The work may be asking this window: it ends (its questions answered
+    // No) before the window goes.
+    delete session_;
 }
 
 void FrmEditor::buildMenus() {
@@ -246,123 +235,16 @@ void FrmEditor::buildControls() {
     tabs_->tabBar()->setAccessibleName(tr("Players"));
 
     // The same panel serves every tab: it lies in front of the tab pages.
-    panel_ = new QWidget(client);
-    panel_->setObjectName(QStringLiteral("picOptions"));
+    panel_ = new CharacterPanel(client);
     panel_->setGeometry(TwipsRect(240, 600, 5055, 4215));
     panel_->setEnabled(false);
     panel_->raise();
+    setTabOrder(tabs_, panel_->firstControl());
 
-    QHash<QString, QLabel*> labels;
-    for (const LabelPlacement& placement : kLabels) {
-        auto* label = new QLabel(tr(placement.caption), panel_);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(placement.element));
-        label->move(TwipsToPixels(placement.left), TwipsToPixels(placement.top));
-        label->adjustSize();
-        labels.insert(label->objectName(), label);
-    }
-
-    for (const auto& [element, top] : kLines) {
-        auto* line = new QFrame(panel_);
-        line->setObjectName(QStringLiteral("Line1_%1").arg(element));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(1);
-        line->setGeometry(0, TwipsToPixels(top), TwipsToPixels(kLineLength), 1);
-    }
-
-    QWidget* previous = tabs_;
-    for (const ControlPlacement& placement : kControls) {
-        const QString name = QString::fromLatin1(placement.name);
-        QWidget* control = nullptr;
-        if (name == QLatin1String("cboClass")) {
-            classList_ = new ClassList(panel_);
-            for (std::string_view entry : kClassEntries) {
-                classList_->addItem(ClassName(entry));
-            }
-            classList_->setCurrentIndex(-1);
-            classList_->setGeometry(
-                TwipsRect(placement.left, placement.top, placement.width, kClassListHeight));
-            control = classList_;
-        } else {
-            auto* edit = new FieldBox(panel_);
-            edit->setAcceptDrops(false);  // a dropped state file goes to the window
-            edit->setGeometry(
-                TwipsRect(placement.left, placement.top, placement.width, kBoxHeight));
-            boxes_.insert(name, edit);
-            control = edit;
-        }
-        control->setObjectName(name);
-        if (placement.label != nullptr) {
-            labels.value(QString::fromLatin1(placement.label))->setBuddy(control);
-        }
-        setTabOrder(previous, control);
-        previous = control;
-    }
-
-    QLineEdit* name = box("txtName");
-    name->setMaxLength(static_cast<int>(kNameLength));
-    name->setValidator(new Latin1Validator(name));
-    fitRowsToText(client);
-}
-
-void FrmEditor::fitRowsToText(QWidget* client) {
-    // A row is everything within one band of the panel (the money's box and
-    // the web address below its top share one). Whatever follows a label or
-    // the class list in its row moves right by as much as the language says
-    // it longer than English, which the panel was laid out for.
-    constexpr int kRowBand = 480;
-    struct Item {
-        QWidget* widget;
-        QString english;  // a label's caption as laid out
-    };
-    std::map<int, std::vector<Item>> rows;
-    for (const LabelPlacement& placement : kLabels) {
-        rows[placement.top / kRowBand].push_back(
-            {panel_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(placement.element)),
-             QString::fromLatin1(placement.caption)});
-    }
-    for (const ControlPlacement& placement : kControls) {
-        rows[placement.top / kRowBand].push_back(
-            {panel_->findChild<QWidget*>(QString::fromLatin1(placement.name)), {}});
-    }
-    const QFontMetrics metrics = panel_->fontMetrics();
-    const auto longer = [&metrics](const QString& shown, const QString& english) {
-        return std::max(0, metrics.horizontalAdvance(shown) - metrics.horizontalAdvance(english));
-    };
-    int classShortfall = 0;
-    for (int entry = 0; entry < classList_->count(); ++entry) {
-        const std::string_view english = kClassEntries[static_cast<std::size_t>(entry)];
-        classShortfall = std::max(
-            classShortfall,
-            longer(classList_->itemText(entry),
-                   QString::fromLatin1(english.data(), static_cast<qsizetype>(english.size()))));
-    }
-
-    int growth = 0;
-    for (auto& [band, items] : rows) {
-        std::sort(items.begin(), items.end(),
-                  [](const Item& a, const Item& b) { return a.widget->x() < b.widget->x(); });
-        int shift = 0;
-        for (const Item& item : items) {
-            item.widget->move(item.widget->x() + shift, item.widget->y());
-            if (auto* label = qobject_cast<QLabel*>(item.widget)) {
-                shift += longer(label->text(), item.english);
-            } else if (item.widget == classList_ && classShortfall > 0) {
-                classList_->resize(classList_->width() + classShortfall, classList_->height());
-                shift += classShortfall;
-            }
-        }
-        growth = std::max(growth, shift);
-    }
-    if (growth <= 0) {
-        return;  // English: every place as laid out
-    }
-    panel_->resize(panel_->width() + growth, panel_->height());
-    tabs_->resize(tabs_->width() + growth, tabs_->height());
-    client->setFixedSize(client->width() + growth, client->height());
-    for (QFrame* line :
-         panel_->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Line1_")))) {
-        line->resize(line->width() + growth, line->height());
+    // A language longer than English widens the window by as much.
+    if (const int growth = panel_->fitRowsToText(); growth > 0) {
+        tabs_->resize(tabs_->width() + growth, tabs_->height());
+        client->setFixedSize(client->width() + growth, client->height());
     }
 }
 
@@ -408,28 +290,60 @@ void FrmEditor::selectTabBy(int step) {
 
 void FrmEditor::bindFields() {
     for (const FieldRule& rule : kFieldRules) {
-        const QString accessible = FieldName(rule);
-        if (rule.kind == RuleKind::Class) {
-            classList_->setAccessibleName(accessible);
-            connect(classList_, &QComboBox::currentIndexChanged, this,
-                    [this, &rule] { typed(rule); });
-            classList_->installEventFilter(this);
-            continue;
-        }
-        QLineEdit* edit = box(rule.control);
-        edit->setAccessibleName(accessible);
-        connect(edit, &QLineEdit::textChanged, this, [this, &rule] { typed(rule); });
+        QWidget* control = panel_->control(rule);
+        control->setAccessibleName(FieldName(rule));
         // Undo and redo are the party's, across every box: a box's own
         // would take the keys first.
-        edit->installEventFilter(this);
+        control->installEventFilter(this);
     }
+    connect(panel_, &CharacterPanel::typed, this, &FrmEditor::typed);
     // Keystrokes after the player left a box are a step of their own.
-    connect(qApp, &QApplication::focusChanged, this, [this] { document_.EndStep(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_->document().EndStep(); });
 
     // A click on another tab arrives as a change of the selection; a click
     // on the tab already selected is seen by eventFilter.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowSelectedCharacter(); });
     tabs_->tabBar()->installEventFilter(this);
+}
+
+void FrmEditor::bindSession() {
+    EditorSession* session = session_;
+    connect(session, &EditorSession::opened, this, &FrmEditor::opened);
+    connect(session, &EditorSession::replaced, this, &FrmEditor::refill);
+    connect(session, &EditorSession::fieldChanged, this,
+            [this](std::size_t slot, const FieldRule& rule, const std::string& text) {
+                // Another player's field shows when that player does.
+                if (rule.kind == RuleKind::Money || slot + 1 == currentSlot_) {
+                    panel_->show(rule, text);
+                }
+            });
+    connect(session, &EditorSession::statusChanged, this, [this](const DocumentStatus& status) {
+        setWindowModified(status.unsaved);
+        showHistory();
+    });
+    connect(session, &EditorSession::workChanged, this, [this] {
+        BusyPointer::Set(session_->work() != EditorSession::Work::None);
+        showEditable();
+    });
+    connect(session, &EditorSession::loadFailed, this,
+            [this](const std::filesystem::path& path, const Failure& failure) {
+                if (loading_ != nullptr) {
+                    loading_->end();
+                }
+                prompts_->showError(this, LoadFailureMessage(path, failure));
+            });
+    connect(session, &EditorSession::connectStarted, this, [this](std::uint16_t port) {
+        status_->showNote(tr("Connecting to RetroArch on port %1\u2026").arg(port));
+        announcer_->announce(status_->accessibleName());
+    });
+    connect(session, &EditorSession::connectFailed, this, [this](const Failure& failure) {
+        showOpenState();
+        prompts_->showError(this, ConnectFailureMessage(failure));
+    });
+    connect(session, &EditorSession::saveEnded, this, &FrmEditor::saveEnded);
+    connect(session, &EditorSession::restoreEnded, this, &FrmEditor::restoreEnded);
+    connect(session, &EditorSession::closeReady, this, &QWidget::close);
+    connect(session, &EditorSession::workEnded, this, &FrmEditor::workEnded);
 }
 
 bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -444,7 +358,7 @@ bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::KeyPress &&
-        (qobject_cast<QLineEdit*>(watched) != nullptr || watched == classList_ ||
+        (qobject_cast<QLineEdit*>(watched) != nullptr || watched == panel_->classList() ||
          watched == tabs_->tabBar())) {
         // The keys of an Undo or Redo with nothing to do reach the field: the
         // player is told so, and a box's own undo never runs.
@@ -471,107 +385,77 @@ bool FrmEditor::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-FieldBox* FrmEditor::box(std::string_view control) const {
-    return boxes_.value(QString::fromLatin1(control.data(), control.size()));
-}
-
 void FrmEditor::typed(const FieldRule& rule) {
-    if (filling_ || !state_) {
-        return;  // the window's own setting of a box, or no state to edit yet
+    if (!session_->isOpen()) {
+        return;  // no state to edit yet
     }
-    const std::size_t slot = currentSlot_ - 1;
+    EditDocument& document = session_->document();
+    const std::size_t slot = currentSlot_ - 1u;
     if (!editable()) {
         // Only the class list can still change (the boxes are read-only):
         // back to what the party holds, which is about to be replaced.
-        showField(rule, ShownValue(document_.image(), slot, rule));
-        announcer_->announce(tr("The party cannot be changed until the work under way has ended."));
+        panel_->show(rule, ShownValue(document.image(), slot, rule));
+        announcer_->announce(tr(kCannotChange));
         return;
     }
     if (rule.kind == RuleKind::Class) {
-        document_.ChooseClass(slot, classList_->currentIndex());
+        QComboBox* classList = panel_->classList();
+        document.ChooseClass(slot, classList->currentIndex());
         // A closed drop-down list that changes under the arrow keys is not
         // read out by Orca, which hears the change as a new accessible name, a
         // kind it ignores for such lists; the open list reads its entries.
-        if (classList_->hasFocus() && !classList_->view()->isVisible()) {
-            announcer_->announce(classList_->currentText());
+        if (classList->hasFocus() && !classList->view()->isVisible()) {
+            announcer_->announce(classList->currentText());
         }
-        showUnsaved();
         return;
     }
-    QLineEdit* edit = box(rule.control);
-    const FieldText result = document_.Type(slot, rule, ToDocument(rule, edit->text()));
-    const QString shown = FromDocument(rule, result.text);
-    if (shown != edit->text()) {
-        showField(rule, result.text);
+    const FieldText result = document.Type(slot, rule, panel_->text(rule));
+    if (result.text != panel_->text(rule)) {
+        panel_->show(rule, result.text);
     }
-    if (result.corrected != FieldText::Corrected::No && edit->hasFocus()) {
+    if (result.corrected != FieldText::Corrected::No && panel_->control(rule)->hasFocus()) {
         announcer_->announce(CorrectedText(rule, result));
     }
-    showUnsaved();
-}
-
-void FrmEditor::showField(const FieldRule& rule, const std::string& text) {
-    const bool filling = std::exchange(filling_, true);
-    if (rule.kind == RuleKind::Class) {
-        const auto entry = std::find(kClassEntries.begin(), kClassEntries.end(), text);
-        classList_->setCurrentIndex(
-            entry == kClassEntries.end() ? -1 : static_cast<int>(entry - kClassEntries.begin()));
-    } else {
-        box(rule.control)->setText(FromDocument(rule, text));
-    }
-    filling_ = filling;
-}
-
-void FrmEditor::showUnsaved() {
-    setWindowModified(document_.unsaved());
-    showHistory();
 }
 
 void FrmEditor::showHistory() {
-    undoAction_->setEnabled(editable() && document_.canUndo());
-    redoAction_->setEnabled(editable() && document_.canRedo());
-}
-
-bool FrmEditor::editable() const {
-    return state_ != nullptr && doing_ != Work::Restoring && doing_ != Work::Connecting &&
-           !whenDone_;
+    const EditDocument& document = session_->document();
+    undoAction_->setEnabled(editable() && document.canUndo());
+    redoAction_->setEnabled(editable() && document.canRedo());
 }
 
 void FrmEditor::showEditable() {
-    const bool open = editable();
-    for (FieldBox* box : std::as_const(boxes_)) {
-        box->setReadOnly(!open);
-    }
+    panel_->setReadOnly(!editable());
     showHistory();
 }
 
 void FrmEditor::showOpenState() {
-    if (!state_) {
+    if (!session_->isOpen()) {
         return;
     }
     QString kind = openStateKind();
-    if (gameSilent_) {
+    if (session_->gameSilent()) {
         kind += tr(" (not answering)");
     }
-    status_->showState(kind, state_->file());
+    status_->showState(kind, session_->state()->file());
 }
 
 QString FrmEditor::openStateKind() const {
-    if (const auto* game = dynamic_cast<const live::LiveSession*>(state_.get())) {
+    if (const auto* game = dynamic_cast<const live::LiveSession*>(session_->state())) {
         return LiveStateText(game->game().version, game->game().content);
     }
-    return QString::fromStdString(state_->kind());
+    return QString::fromStdString(session_->state()->kind());
 }
 
 void FrmEditor::changeBack(bool undo) {
-    if (!state_) {
+    if (!session_->isOpen()) {
         return;
     }
     if (!editable()) {
-        announcer_->announce(tr("The party cannot be changed until the work under way has ended."));
+        announcer_->announce(tr(kCannotChange));
         return;
     }
-    const std::optional<ChangedBack> changed = undo ? document_.Undo() : document_.Redo();
+    const std::optional<ChangedBack> changed = undo ? session_->undo() : session_->redo();
     if (!changed) {
         announcer_->announce(undo ? tr("Nothing to undo.") : tr("Nothing to redo."));
         return;
@@ -581,26 +465,29 @@ void FrmEditor::changeBack(bool undo) {
         tabs_->currentIndex() != static_cast<int>(changed->slot)) {
         tabs_->setCurrentIndex(static_cast<int>(changed->slot));
     }
-    showField(*changed->rule, changed->text);
-    QWidget* control = changed->rule->kind == RuleKind::Class ? static_cast<QWidget*>(classList_)
-                                                              : box(changed->rule->control);
-    control->setFocus(Qt::OtherFocusReason);
+    panel_->control(*changed->rule)->setFocus(Qt::OtherFocusReason);
     announcer_->announce(ChangedBackText(*changed));
-    showUnsaved();
 }
 
 void FrmEditor::ShowSelectedCharacter() {
-    if (!state_) {
+    if (!session_->isOpen()) {
         return;
     }
     currentSlot_ = static_cast<std::uint8_t>(tabs_->currentIndex() + 1);
-    document_.EndStep();
+    EditDocument& document = session_->document();
+    document.EndStep();
     // Screen readers hear the field the player is in change; the others are
     // read as they are reached.
     const QuietFields quiet(panel_);
-    for (const ShownField& field : document_.Show(currentSlot_ - 1u)) {
-        showField(*field.rule, field.text);
+    for (const ShownField& field : document.Show(currentSlot_ - 1u)) {
+        panel_->show(*field.rule, field.text);
     }
+}
+
+void FrmEditor::refill() {
+    const QuietFields quiet(panel_);
+    panel_->show(*RuleOf("txtLuc"), session_->document().moneyText());
+    ShowSelectedCharacter();
 }
 
 bool FrmEditor::loadFile(const QString& path) {
@@ -609,15 +496,15 @@ bool FrmEditor::loadFile(const QString& path) {
 
 void FrmEditor::sayBusy(const QString& whatWaits) {
     QString note;
-    switch (doing_) {
-        case Work::Connecting:
+    switch (session_->work()) {
+        case EditorSession::Work::Connecting:
             note = tr("The editor is still reading the game: %1").arg(whatWaits);
             break;
-        case Work::Restoring:
+        case EditorSession::Work::Restoring:
             note = tr("A version is being restored: %1").arg(whatWaits);
             break;
-        case Work::Saving:
-        case Work::None:
+        case EditorSession::Work::Saving:
+        case EditorSession::Work::None:
             note = tr("A save is already under way: %1").arg(whatWaits);
             break;
     }
@@ -627,59 +514,39 @@ void FrmEditor::sayBusy(const QString& whatWaits) {
 
 bool FrmEditor::loadFile(const std::filesystem::path& path) {
     if (busy()) {
-        // Opened once the work has ended: the edits a save writes are not
-        // lost, and nothing typed meanwhile is, as the boxes take none.
-        whenDoneName_ = DisplayName(path);
-        whenDone_ = [this, path] { loadFile(path); };
-        showEditable();
+        // Opened once the work has ended, and the party takes no changes
+        // until then.
+        session_->load(path);
         sayBusy(tr("%1 opens once it has ended; until then the party cannot be changed.")
-                    .arg(whenDoneName_));
+                    .arg(DisplayName(path)));
         return false;
     }
-    std::unique_ptr<OpenFile> opened;
-    std::optional<Failure> failure;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        opened = OpenFile::Load(path, backedUp_);
-    } catch (const StateFileError& error) {
-        failure = FailureOf(error);
-    } catch (const std::bad_alloc&) {
-        failure = Failure{Failure::Kind::Other, {}, path, "not enough memory", {}};
+    WaitPointer pointer;
+    loading_ = &pointer;
+    const bool loaded = session_->load(path);
+    loading_ = nullptr;
+    if (loaded) {
+        RememberFolder(path);
     }
-    QApplication::restoreOverrideCursor();
-    if (!opened) {
-        prompts_->showError(this, LoadFailureMessage(path, *failure));
-        return false;
-    }
-    currentFile_ = path;
-    OpenFile* file = opened.get();
-    adopt(std::move(opened), file);
-    RememberFolder(path);
-    return true;
+    return loaded;
 }
 
-void FrmEditor::adopt(std::unique_ptr<OpenState> state, OpenFile* file) {
-    state_ = std::move(state);
-    file_ = file;
-    gameSilent_ = false;
-    document_.Reset(state_->image());
+void FrmEditor::opened() {
     {
         const QuietFields quiet(panel_);
-        showField(*RuleOf("txtLuc"), document_.moneyText());
         panel_->setEnabled(true);
         saveAction_->setEnabled(true);
-        saveAsAction_->setEnabled(file_ != nullptr);
-        versionsAction_->setEnabled(file_ != nullptr);
-        ShowSelectedCharacter();
+        saveAsAction_->setEnabled(session_->isFile());
+        versionsAction_->setEnabled(session_->isFile());
     }
-    showUnsaved();
+    setWindowModified(session_->document().unsaved());
     showEditable();
     showOpenState();
     const QString kind = openStateKind();
     const QString player = tabs_->tabText(tabs_->currentIndex());
-    announcer_->announce(file_ == nullptr
+    announcer_->announce(session_->isLive()
                              ? ConnectedMessage(kind, player)
-                             : OpenedMessage(DisplayName(state_->file()), kind, player));
+                             : OpenedMessage(DisplayName(session_->state()->file()), kind, player));
 }
 
 void FrmEditor::fileLoad() {
@@ -687,8 +554,8 @@ void FrmEditor::fileLoad() {
     const QStringList candidates = EmulatorStateFolders(kEmulatorFolders, CurrentPlatform(), bases);
     OpenDialogRequest request;
     request.sidebarFolders = ExistingFolders(candidates, IsFolder);
-    if (!currentFile_.empty() && IsFolder(QtFromPath(currentFile_.parent_path()))) {
-        request.start = QtFromPath(currentFile_);  // its folder, its name filled in
+    if (!currentFile().empty() && IsFolder(QtFromPath(currentFile().parent_path()))) {
+        request.start = QtFromPath(currentFile());  // its folder, its name filled in
     } else {
         request.start = StartFolder(LastFolder(), candidates, bases.home, IsFolder);
     }
@@ -698,196 +565,118 @@ void FrmEditor::fileLoad() {
     }
 }
 
-bool FrmEditor::busy() const {
-    return work_->running();
-}
-
 void FrmEditor::fileSave() {
-    if (!state_) {
+    if (!session_->isOpen()) {
         return;
     }
     if (busy()) {
         sayBusy(tr("save again once it has ended."));
         return;
     }
-    startSave(std::nullopt);
+    session_->save();
 }
 
 void FrmEditor::fileSaveAs() {
-    if (file_ == nullptr) {
+    if (!session_->isFile()) {
         return;
     }
     if (busy()) {
         sayBusy(tr("save again once it has ended."));
         return;
     }
-    const QString picked = prompts_->pickSaveFile(this, QtFromPath(file_->file()));
+    const QString picked = prompts_->pickSaveFile(this, QtFromPath(session_->state()->file()));
     if (picked.isEmpty()) {
         return;
     }
-    startSave(PathFromQt(picked));
+    session_->save(PathFromQt(picked));
 }
 
-void FrmEditor::startSave(std::optional<std::filesystem::path> target) {
-    // The edits as they are now; what the player types meanwhile stays for
-    // the next save.
-    auto snapshot = std::make_shared<const EditDocument::Snapshot>(document_.TakeSnapshot());
-    OpenState* state = state_.get();
-    OpenFile* file = file_;
-    const SaveQuestions asked = questions(target.has_value());
-    doing_ = Work::Saving;
-    showUnsaved();
-    BusyPointer::Set(true);
-    work_->start([this, state, file, target, snapshot, asked]() -> std::function<void()> {
-        SaveOutcome outcome;
-        try {
-            outcome = target && file != nullptr ? file->SaveAs(*target, snapshot->edits, asked)
-                                                : state->Save(snapshot->edits, asked);
-        } catch (const std::exception& error) {
-            outcome.result = SaveOutcome::Result::Failed;
-            outcome.failure = {Failure::Kind::Other, {}, state->file(), error.what(), {}};
-            outcome.failure.written = Failure::Written::Unknown;
-        }
-        return [this, snapshot, outcome] { saveEnded(*snapshot, outcome); };
-    });
-}
-
-void FrmEditor::saveEnded(const EditDocument::Snapshot& snapshot, const SaveOutcome& outcome) {
-    BusyPointer::Set(false);
-    doing_ = Work::None;
-    if (file_ != nullptr) {
-        currentFile_ = file_->file();  // another name after Save As
-    }
-    const bool everythingWritten = outcome.result == SaveOutcome::Result::Failed &&
-                                   outcome.failure.kind == Failure::Kind::Game &&
-                                   outcome.failure.written == Failure::Written::Everything;
-    if (outcome.saved() || everythingWritten) {
-        // What the state now holds: what was written, or the game read back.
-        document_.Saved(snapshot, state_->image());
-        if (box("txtLuc")->text().toStdString() != document_.moneyText()) {
-            showField(*RuleOf("txtLuc"), document_.moneyText());
-        }
-    } else {
-        document_.NotSaved(snapshot, outcome.result == SaveOutcome::Result::Failed
-                                         ? outcome.failure.written
-                                         : Failure::Written::Nothing);
-    }
-    gameSilent_ = outcome.result == SaveOutcome::Result::Failed && outcome.failure.silent;
-    showUnsaved();
+void FrmEditor::saveEnded(const SaveOutcome& outcome,
+                          const std::optional<EditorSession::Waiting>& dropped) {
     showOpenState();
     switch (outcome.result) {
         case SaveOutcome::Result::Saved:
             status_->showSaved(outcome.backups);
             // A status bar is not read out by itself: tell screen readers.
             announcer_->announce(status_->accessibleName());
-            if (file_ != nullptr) {
-                RememberFolder(file_->file());
+            if (session_->isFile()) {
+                RememberFolder(session_->currentFile());
             }
             break;
         case SaveOutcome::Result::Declined:
             break;  // the player said No: the edits stay
         case SaveOutcome::Result::Failed: {
-            QString message = SaveFailureMessage(state_->file(), outcome.failure);
-            if (whenDone_) {
-                message +=
-                    QStringLiteral("\n\n") +
-                    tr("%1 was not opened, so that your edits stay here.").arg(whenDoneName_);
+            QString message = SaveFailureMessage(session_->state()->file(), outcome.failure);
+            if (dropped) {
+                const QString name =
+                    dropped->file.empty() ? tr("RetroArch") : DisplayName(dropped->file);
+                message += QStringLiteral("\n\n") +
+                           tr("%1 was not opened, so that your edits stay here.").arg(name);
             }
-            if (file_ != nullptr && outcome.failure.kind == Failure::Kind::File) {
+            if (session_->isFile() && outcome.failure.kind == Failure::Kind::File) {
                 // A folder that takes no new file, a disk that is full: the
                 // edits can still go elsewhere.
-                afterWork(true);
                 if (prompts_->offer(this,
                                     message + QStringLiteral("\n\n") +
                                         tr("Save the edited state under another name?"),
                                     tr("Save &As\u2026"))) {
                     fileSaveAs();
                 }
-                return;
+                break;
             }
             prompts_->showError(this, message);
             break;
         }
     }
-    afterWork(outcome.result == SaveOutcome::Result::Failed);
 }
 
-void FrmEditor::afterWork(bool failed) {
-    std::function<void()> next = std::exchange(whenDone_, nullptr);
-    whenDoneName_.clear();
-    const bool close = std::exchange(closeWhenDone_, false);
-    showEditable();
-    if (!failed) {
-        if (close) {
-            this->close();
-        } else if (next) {
-            next();
-        }
+bool FrmEditor::ask(const EditorSession::Question& question) {
+    using Kind = EditorSession::Question::Kind;
+    QString text;
+    QString yes = tr("Save");
+    switch (question.kind) {
+        case Kind::OverwriteChanged:
+            text = ChangedOnDiskQuestion(question.state);
+            break;
+        case Kind::SaveAsFromChanged:
+            text = SaveAsFromChangedQuestion(question.state);
+            break;
+        case Kind::SaveWithoutBackup:
+            text = SaveWithoutBackupQuestion(question.copy, question.failure);
+            break;
+        case Kind::GameChanged:
+            text = GameChangedQuestion(question.addresses);
+            yes = tr("Write");
+            break;
+        case Kind::RestoreOverChanged:
+            text = RestoreOverChangedQuestion(question.state, question.version);
+            yes = tr("Restore");
+            break;
+        case Kind::RestoreWithoutCopy:
+            text = RestoreWithoutCopyQuestion(question.state, question.version, question.copy,
+                                              question.failure);
+            yes = tr("Restore without a copy");
+            break;
     }
-    emit workEnded();
-}
-
-bool FrmEditor::askFromWork(std::function<QString()> text, QString yes) {
-    // Asked here, on the window's thread, while the work waits on its own;
-    // a question is no busy time, so the pointer is the usual one.
-    return work_->ask([this, text = std::move(text), yes = std::move(yes)] {
-        BusyPointer::Set(false);
-        QWidget* parent = QApplication::activeModalWidget();
-        const bool answer = prompts_->confirm(parent != nullptr ? parent : this, text(), yes);
-        BusyPointer::Set(true);
-        return answer;
-    });
-}
-
-SaveQuestions FrmEditor::questions(bool saveAs) {
-    const std::filesystem::path file = state_->file();
-    SaveQuestions questions;
-    questions.overwriteChanged = [this, file, saveAs] {
-        return askFromWork(
-            [file, saveAs] {
-                return saveAs ? SaveAsFromChangedQuestion(file) : ChangedOnDiskQuestion(file);
-            },
-            tr("Save"));
-    };
-    questions.saveWithoutBackup = [this](const std::filesystem::path& backup,
-                                         const Failure& failure) {
-        return askFromWork([backup, failure] { return SaveWithoutBackupQuestion(backup, failure); },
-                           tr("Save"));
-    };
-    questions.overwriteGameChanges = [this](const std::vector<std::uint32_t>& addresses) {
-        return askFromWork([addresses] { return GameChangedQuestion(addresses); }, tr("Write"));
-    };
-    return questions;
-}
-
-SaveQuestions FrmEditor::restoreQuestions(const std::filesystem::path& version) {
-    const std::filesystem::path file = state_->file();
-    SaveQuestions questions;
-    questions.overwriteChanged = [this, file, version] {
-        return askFromWork([file, version] { return RestoreOverChangedQuestion(file, version); },
-                           tr("Restore"));
-    };
-    questions.saveWithoutBackup = [this, file, version](const std::filesystem::path& copy,
-                                                        const Failure& failure) {
-        return askFromWork(
-            [file, version, copy, failure] {
-                return RestoreWithoutCopyQuestion(file, version, copy, failure);
-            },
-            tr("Restore without a copy"));
-    };
-    return questions;
+    // A question is no busy time, so the pointer is the usual one.
+    BusyPointer::Set(false);
+    QWidget* parent = QApplication::activeModalWidget();
+    const bool answer = prompts_->confirm(parent != nullptr ? parent : this, text, yes);
+    BusyPointer::Set(session_->work() != EditorSession::Work::None);
+    return answer;
 }
 
 void FrmEditor::fileVersions() {
-    if (file_ == nullptr) {
+    if (!session_->isFile()) {
         return;
     }
     if (busy()) {
         sayBusy(tr("look at the versions once it has ended."));
         return;
     }
-    const std::filesystem::path state = file_->file();
-    VersionsRequest request{state, VersionNames(state), document_.image(), document_.money(), {}};
+    const std::filesystem::path state = session_->state()->file();
+    const EditDocument& document = session_->document();
+    VersionsRequest request{state, VersionNames(state), document.image(), document.money(), {}};
     request.confirmRestore = [this, state](const std::filesystem::path& version) {
         QString question;
         if (file_access::Status(state).type == file_access::FileType::Missing) {
@@ -897,60 +686,33 @@ void FrmEditor::fileVersions() {
             question = tr("Make %1 the state %2? The state as it is now is kept as a copy.")
                            .arg(DisplayName(version), DisplayName(state));
         }
-        if (document_.unsaved()) {
+        if (session_->document().unsaved()) {
             question += QLatin1Char(' ') + tr("Your unsaved edits are given up.");
         }
         QWidget* parent = QApplication::activeModalWidget();
         return prompts_->confirm(parent != nullptr ? parent : this, question, tr("Restore"));
     };
     const std::optional<std::filesystem::path> chosen = prompts_->pickVersion(this, request);
-    if (!chosen || busy()) {
-        return;
+    if (chosen) {
+        session_->restore(*chosen);
     }
-    OpenFile* file = file_;
-    const SaveQuestions asked = restoreQuestions(*chosen);
-    const std::filesystem::path version = *chosen;
-    doing_ = Work::Restoring;
-    showEditable();
-    BusyPointer::Set(true);
-    work_->start([this, file, version, asked]() -> std::function<void()> {
-        SaveOutcome outcome;
-        try {
-            outcome = file->Restore(version, asked);
-        } catch (const std::exception& error) {
-            outcome.result = SaveOutcome::Result::Failed;
-            outcome.failure = {Failure::Kind::Other, {}, file->file(), error.what(), {}};
-        }
-        return [this, version, outcome] { restoreEnded(version, outcome); };
-    });
 }
 
 void FrmEditor::restoreEnded(const std::filesystem::path& version, const SaveOutcome& outcome) {
-    BusyPointer::Set(false);
-    doing_ = Work::None;
     switch (outcome.result) {
-        case SaveOutcome::Result::Saved: {
-            // The window shows the party restored, as a state newly opened.
-            document_.Reset(state_->image());
-            {
-                const QuietFields quiet(panel_);
-                showField(*RuleOf("txtLuc"), document_.moneyText());
-                ShowSelectedCharacter();
-            }
-            showUnsaved();
+        case SaveOutcome::Result::Saved:
+            // The party restored was shown as a state newly opened.
             showOpenState();
             status_->showRestored(version, outcome.backups);
             announcer_->announce(status_->accessibleName());
             break;
-        }
         case SaveOutcome::Result::Declined:
             break;
         case SaveOutcome::Result::Failed:
-            prompts_->showError(this,
-                                RestoreFailureMessage(state_->file(), version, outcome.failure));
+            prompts_->showError(
+                this, RestoreFailureMessage(session_->state()->file(), version, outcome.failure));
             break;
     }
-    afterWork(outcome.result == SaveOutcome::Result::Failed);
 }
 
 void FrmEditor::fileConnect() {
@@ -960,8 +722,9 @@ void FrmEditor::fileConnect() {
     }
     RememberPort(port);
     // The party read from the game takes the place of the one in the window.
-    if (state_ && document_.unsaved()) {
-        const QString of = file_ != nullptr ? DisplayName(file_->file()) : tr("the game");
+    if (session_->isOpen() && session_->document().unsaved()) {
+        const QString of =
+            session_->isFile() ? DisplayName(session_->state()->file()) : tr("the game");
         if (!prompts_->confirm(
                 this,
                 tr("Your unsaved edits of %1 are given up when the party is read from RetroArch. "
@@ -975,61 +738,23 @@ void FrmEditor::fileConnect() {
 }
 
 void FrmEditor::connectLive(std::uint16_t port) {
-    if (busy()) {
-        whenDoneName_ = tr("RetroArch");
-        whenDone_ = [this, port] { connectLive(port); };
-        showEditable();
+    const bool waits = busy();
+    session_->connectTo(port);
+    if (waits) {
         sayBusy(
             tr("the editor connects to RetroArch once it has ended; until then the party "
                "cannot be changed."));
-        return;
     }
-    connecting_ = std::make_unique<live::LiveSession>(port, liveTimeout_);
-    live::LiveSession* session = connecting_.get();
-    doing_ = Work::Connecting;
-    showEditable();
-    status_->showNote(tr("Connecting to RetroArch on port %1\u2026").arg(port));
-    announcer_->announce(status_->accessibleName());
-    BusyPointer::Set(true);
-    work_->start([this, session]() -> std::function<void()> {
-        std::optional<GameProblem> problem;
-        std::optional<std::string> error;  // anything else (memory, say)
-        try {
-            session->Connect();
-        } catch (const live::LiveError& failed) {
-            problem = failed.problem();
-        } catch (const std::exception& failed) {
-            error = failed.what();
-        }
-        return [this, problem, error] {
-            BusyPointer::Set(false);
-            doing_ = Work::None;
-            std::unique_ptr<live::LiveSession> connected = std::move(connecting_);
-            if (problem || error) {
-                showEditable();
-                showOpenState();
-                prompts_->showError(
-                    this, problem ? ConnectFailureMessage(*problem)
-                                  : tr("The party could not be read from RetroArch.\n\n%1")
-                                        .arg(QString::fromStdString(*error)));
-            } else {
-                // Filled as a loaded state fills the window; no file is
-                // written from now on.
-                adopt(std::move(connected), nullptr);
-            }
-            afterWork(false);
-        };
-    });
 }
 
 void FrmEditor::closeEvent(QCloseEvent* event) {
-    // The outcome of a save under way is shown before the window goes: a
+    // The outcome of the work under way is shown before the window goes: a
     // save that fails keeps it open, with the edits.
-    if (busy()) {
+    if (!session_->mayClose()) {
         event->ignore();
-        closeWhenDone_ = true;
-        status_->showNote(connecting_ ? tr("Closing once RetroArch has answered.")
-                                      : tr("Closing once the save under way has ended."));
+        status_->showNote(session_->work() == EditorSession::Work::Connecting
+                              ? tr("Closing once RetroArch has answered.")
+                              : tr("Closing once the save under way has ended."));
         return;
     }
     QMainWindow::closeEvent(event);

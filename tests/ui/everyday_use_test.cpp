@@ -18,6 +18,7 @@
 #include "container_fixture.h"
 #include "editor_fixture.h"
 #include "state/open_state.h"
+#include "ui/editor_settings.h"
 #include "ui/status_line.h"
 #include "ui/user_prompts.h"
 

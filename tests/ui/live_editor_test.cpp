@@ -18,6 +18,7 @@
 #include "fake_retroarch.h"
 #include "live/live_protocol.h"
 #include "state_builder.h"
+#include "ui/editor_settings.h"
 #include "ui/announcer.h"
 #include "ui/messages.h"
 
