@@ -13,8 +13,10 @@ Failure FailureOf(const StateFileError& error) {
         failure.finding = unsupported->finding();
         return failure;
     }
-    return {Failure::Kind::File, error.action(), error.path(), error.reason(),
-            Failure::Written::Nothing};
+    Failure failure{Failure::Kind::File, error.action(), error.path(), error.reason(),
+                    Failure::Written::Nothing};
+    failure.refusal = error.refusal();
+    return failure;
 }
 
 }  // namespace tessaril

@@ -60,6 +60,8 @@ struct Failure {
     GameProblem game = {};
     // NotEditable: what was found in the file instead of a state the editor edits.
     Finding finding = {};
+    // File: the editor refused the step itself (reason is then its name only).
+    FileRefusal refusal = FileRefusal::None;
 };
 
 // A file that is not a state this editor can edit: finding() is what was

@@ -29,6 +29,27 @@ StateFileError::StateFileError(std::filesystem::path path, std::string action, s
       action_(std::move(action)),
       reason_(std::move(reason)) {}
 
+StateFileError::StateFileError(std::filesystem::path path, std::string action, FileRefusal refusal)
+    : StateFileError(std::move(path), std::move(action), std::string(RefusalName(refusal))) {
+    refusal_ = refusal;
+}
+
+std::string_view RefusalName(FileRefusal refusal) {
+    switch (refusal) {
+        case FileRefusal::None:
+            break;
+        case FileRefusal::SymbolicLink:
+            return "Is a symbolic link";
+        case FileRefusal::NotARegularFile:
+            return "Not a regular file";
+        case FileRefusal::Folder:
+            return "Is a folder";
+        case FileRefusal::AnotherSave:
+            return "another save of it has not ended";
+    }
+    return {};
+}
+
 namespace file_access {
 
 namespace {

@@ -13,27 +13,45 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace tessaril {
+
+// Why the editor itself refused a step on a file, where the system did not:
+// a front end words it.
+enum class FileRefusal {
+    None,             // the system's reason is all there is
+    SymbolicLink,     // a link stands at the name, and the editor never follows one there
+    NotARegularFile,  // a pipe, a device: no state
+    Folder,           // a folder stands at the name
+    AnotherSave,      // another save of the state has not ended
+};
+
+// The refusal's name in English, for a log and what().
+std::string_view RefusalName(FileRefusal refusal);
 
 // A step on a file that failed. what() names the step, the file and the
 // system's own reason, e.g. `Cannot write "/a/b.zst": No space left on device`.
 class StateFileError : public std::runtime_error {
 public:
     StateFileError(std::filesystem::path path, std::string action, std::string reason);
+    // Refused by the editor itself: reason() is the refusal's name.
+    StateFileError(std::filesystem::path path, std::string action, FileRefusal refusal);
 
     const std::filesystem::path& path() const { return path_; }
     // The step that failed: "open", "read", "write", "flush", "create", "rename", ...
     const std::string& action() const { return action_; }
     // The system's text for the failure (UTF-8), or the core's own finding.
     const std::string& reason() const { return reason_; }
+    FileRefusal refusal() const { return refusal_; }
 
 private:
     std::filesystem::path path_;
     std::string action_;
     std::string reason_;
+    FileRefusal refusal_ = FileRefusal::None;
 };
 
 // Every temporary name of a state is taken: by other saves' files, or by

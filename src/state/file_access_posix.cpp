@@ -168,7 +168,7 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
         // ELOOP also stands for a loop of links further up the path; only a
         // link at the name itself is refused as one.
         if (mode == Mode::ReadNoLink && error == ELOOP && IsLink(path)) {
-            throw StateFileError(path, "open", "Is a symbolic link");
+            throw StateFileError(path, "open", FileRefusal::SymbolicLink);
         }
         Fail(path, "open", error);
     }
@@ -182,7 +182,7 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
         if (S_ISDIR(st.st_mode)) {
             Fail(path, "open", EISDIR);
         }
-        throw StateFileError(path, "open", "Not a regular file");
+        throw StateFileError(path, "open", FileRefusal::NotARegularFile);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
@@ -499,7 +499,7 @@ SaveTurn SaveTurn::Take(const std::filesystem::path& state) {
         }
         if (error == EWOULDBLOCK) {
             ::close(fd);
-            throw StateFileError(state, "wait for", "another save of it has not ended");
+            throw StateFileError(state, "wait for", FileRefusal::AnotherSave);
         }
     }
     if (error != 0) {

@@ -30,9 +30,6 @@ namespace {
 using seam::Call;
 
 // Windows has no text of its own for these.
-constexpr const char* kIsAFolder = "Is a folder";
-constexpr const char* kNotARegularFile = "Not a regular file";
-constexpr const char* kIsALink = "Is a symbolic link";
 
 // Read and write calls take a DWORD count: large requests go in pieces.
 constexpr DWORD kMaxPiece = 1u << 30;
@@ -295,7 +292,7 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED && IsPlainFolder(AttributesAt(path))) {
-            throw StateFileError(path, "open", kIsAFolder);
+            throw StateFileError(path, "open", FileRefusal::Folder);
         }
         Fail(path, "open", error);
     }
@@ -308,7 +305,7 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
     if (noLink != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         if (StandsForAnotherName(handle)) {
             CloseQuietly(handle);
-            throw StateFileError(path, "open", kIsALink);
+            throw StateFileError(path, "open", FileRefusal::SymbolicLink);
         }
         // A file a filter serves is read through the filter; the same file,
         // unless a link took its name in between.
@@ -325,13 +322,14 @@ File File::Open(const std::filesystem::path& path, Mode mode) {
         handle = served;
         if (!same) {
             CloseQuietly(handle);
-            throw StateFileError(path, "open", kIsALink);
+            throw StateFileError(path, "open", FileRefusal::SymbolicLink);
         }
     }
     if (status.type != FileType::Regular) {
         CloseQuietly(handle);
         throw StateFileError(path, "open",
-                             status.type == FileType::Directory ? kIsAFolder : kNotARegularFile);
+                             status.type == FileType::Directory ? FileRefusal::Folder
+                                                                : FileRefusal::NotARegularFile);
     }
     // Windows refuses to write a read-only file to every user; Wine run by
     // root lets the open through, so the attribute is checked here too.
@@ -575,7 +573,7 @@ void Replace(const std::filesystem::path& from, const std::filesystem::path& to)
     // what it points at.
     const DWORD attributes = AttributesAt(to);
     if (IsPlainFolder(attributes)) {
-        throw StateFileError(to, "rename", kIsAFolder);
+        throw StateFileError(to, "rename", FileRefusal::Folder);
     }
     // Windows refuses to replace a read-only file, where a POSIX rename
     // replaces it like any other: the attribute goes first, and comes back
@@ -708,7 +706,7 @@ SaveTurn SaveTurn::Take(const std::filesystem::path& state) {
     }
     ::CloseHandle(mutex);
     if (result == WAIT_TIMEOUT) {
-        throw StateFileError(state, "wait for", "another save of it has not ended");
+        throw StateFileError(state, "wait for", FileRefusal::AnotherSave);
     }
     return SaveTurn(-1);
 }
@@ -776,7 +774,7 @@ std::string ReasonFor(std::errc condition) {
         case std::errc::not_a_directory:
             return SystemText(ERROR_PATH_NOT_FOUND);
         case std::errc::is_a_directory:
-            return kIsAFolder;
+            return std::string(RefusalName(FileRefusal::Folder));
         case std::errc::permission_denied:
             return SystemText(ERROR_ACCESS_DENIED);
         case std::errc::no_space_on_device:

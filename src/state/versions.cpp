@@ -65,6 +65,7 @@ KeptVersion ReadKeptVersion(const VersionSlot& slot) {
         version.finding = refused.finding();
     } catch (const StateFileError& error) {
         version.problem = error.reason();
+        version.refusal = error.refusal();
     }
     return version;
 }

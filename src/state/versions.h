@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "state/file_access.h"
 #include "state/field_rules.h"
 #include "state/finding.h"
 #include "state/state_image.h"
@@ -34,6 +35,7 @@ struct KeptVersion {
     std::string stateKind;
     std::optional<Finding> finding;
     std::string problem;
+    FileRefusal refusal = FileRefusal::None;  // when the editor refused to read it
 };
 
 // A version found by its name, not read yet.

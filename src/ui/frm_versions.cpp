@@ -67,7 +67,7 @@ namespace {
 // Why a version is no state to show: what was found in it, or the system's reason.
 QString WhyUnread(const KeptVersion& version) {
     return version.finding ? FindingText(*version.finding)
-                           : QString::fromStdString(version.problem);
+                           : ReasonText(version.problem, version.refusal);
 }
 
 }  // namespace

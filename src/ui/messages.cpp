@@ -792,9 +792,25 @@ QString TemporaryNamesTaken(const Failure& failure) {
 
 }  // namespace
 
+QString ReasonText(const std::string& reason, FileRefusal refusal) {
+    switch (refusal) {
+        case FileRefusal::None:
+            break;
+        case FileRefusal::SymbolicLink:
+            return Messages::tr("it is a symbolic link, which the editor does not follow there");
+        case FileRefusal::NotARegularFile:
+            return Messages::tr("it is no ordinary file");
+        case FileRefusal::Folder:
+            return Messages::tr("it is a folder");
+        case FileRefusal::AnotherSave:
+            return Messages::tr("another save of it has not ended");
+    }
+    return QString::fromStdString(reason);
+}
+
 QString FailedStep(const Failure& failure) {
     const QString path = DisplayPath(failure.path);
-    const QString reason = QString::fromStdString(failure.reason);
+    const QString reason = ReasonText(failure.reason, failure.refusal);
     switch (failure.kind) {
         case Failure::Kind::TemporaryNamesTaken:
             return TemporaryNamesTaken(failure);

@@ -45,6 +45,8 @@ QString RestoreFailureMessage(const std::filesystem::path& state,
 // One step of the file work that failed: "Could not rename /a/b.zs1.bak:
 // Is a directory", "Could not create a new file in /a: Permission denied".
 QString FailedStep(const Failure& failure);
+// Why a step on a file failed: the system's reason, or the editor's refusal.
+QString ReasonText(const std::string& reason, FileRefusal refusal);
 
 // The questions a save puts to the player.
 QString ChangedOnDiskQuestion(const std::filesystem::path& state);

@@ -26,6 +26,8 @@
 #include "ui/frm_about.h"
 #include "ui/frm_versions.h"
 #include "ui/languages.h"
+#include "ui/messages.h"
+#include "ui/path_text.h"
 #include "ui/status_line.h"
 
 using namespace tessaril;
@@ -316,6 +318,19 @@ void LanguagesTest::aPseudoLanguageLeavesNoEnglishAndCutsNoText() {
     QVERIFY(ShownAndRead(versions));
     english << this->english(&versions, folder);
     cut << this->cut(&versions);
+
+    // The editor's own reasons for refusing a file are worded in the
+    // language too, inside the sentence of the step that failed.
+    for (const FileRefusal refusal : {FileRefusal::SymbolicLink, FileRefusal::NotARegularFile,
+                                      FileRefusal::Folder, FileRefusal::AnotherSave}) {
+        Failure failure{Failure::Kind::File, "open", ui::PathFromQt(path),
+                        std::string(RefusalName(refusal))};
+        failure.refusal = refusal;
+        const QString text = ui::FailedStep(failure);
+        if (text.count(kOpen) != 2) {
+            english << text;
+        }
+    }
 
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>Das Spiel in RetroArch ist keine Datei: Es bewahrt keine Versionen auf und hat keinen anderen Namen, unter dem es gespeichert werden könnte.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>es ist ein symbolischer Link, dem der Editor dort nicht folgt</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>eine andere Speicherung davon ist noch nicht beendet</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>El juego en RetroArch no es un archivo: no guarda versiones ni tiene otro nombre con el que guardarse.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>es un enlace simbólico, que el editor no sigue ahí</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>otro guardado de este archivo aún no ha terminado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>Le jeu dans RetroArch n’est pas un fichier : il ne garde aucune version et n’a pas d’autre nom sous lequel l’enregistrer.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>c’est un lien symbolique, que l’éditeur ne suit pas à cet endroit</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>un autre enregistrement de ce fichier n’est pas terminé</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>Il gioco in RetroArch non è un file: non conserva versioni e non ha un altro nome con cui salvarlo.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>è un collegamento simbolico, che l’editor lì non segue</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>un altro salvataggio di questo file non è ancora terminato</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

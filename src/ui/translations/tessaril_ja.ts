@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>RetroArch のゲームはファイルではありません。バージョンを保持せず、別の名前で保存することもできません。</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>シンボリックリンクです。エディターはそこではリンクをたどりません</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>このファイルの別の保存がまだ終わっていません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -781,6 +781,22 @@
         <source>The game in RetroArch is no file: it keeps no versions and has no other name to be saved under.</source>
         <translation>O jogo no RetroArch não é um arquivo: ele não guarda versões e não tem outro nome com o qual ser salvo.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which the editor does not follow there</source>
+        <translation>é um link simbólico, que o editor não segue ali</translation>
+    </message>
+    <message>
+        <source>it is no ordinary file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>another save of it has not ended</source>
+        <translation>outro salvamento dele ainda não terminou</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
