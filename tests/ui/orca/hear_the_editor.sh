@@ -282,11 +282,20 @@ press_to_hear_all() {
     echo "heard: ${heard[*]}"
 }
 
+# Starts the editor on the state $1, with the settings of its environment
+# that follow (NAME=VALUE, or -u NAME to leave one out, as env takes them).
+start_editor() {
+    local state=$1
+    shift
+    echo "--- $editor $state $*" >>"$work/editor.log"
+    env "$@" QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$editor" "$state" >>"$work/editor.log" 2>&1 &
+    pids+=($!)
+}
+
 echo "== Opening a state from the command line"
 at=$(mark)
-QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$editor" "$work/states/example.zst" >"$work/editor.log" 2>&1 &
-pids+=($!)
+start_editor "$work/states/example.zst"
 hear "$at" '^Players page tab list'
 hear "$at" '^Opened example\.zst, a ZSNES state \(V143\)\. Showing Player #1\.$'
 
