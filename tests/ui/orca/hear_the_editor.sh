@@ -9,6 +9,11 @@
 # restores a version, reads the About text and connects to a game in RetroArch
 # (a stand-in answering its network commands on this machine): the connect
 # starting and the game read are both heard once the port question has closed.
+# Then it starts the editor again with German as the system's language, and
+# checks that the state opened, Ctrl+Tab to another player and a save are
+# heard in German: the player's tab name ("Spieler 2") and the saved message,
+# both in the words of the German catalogue (src/ui/translations/tessaril_de.ts),
+# read from it here.
 #
 #   tests/ui/orca/hear_the_editor.sh BUILD_DIR     (BUILD_DIR: build/ci, say)
 #
@@ -48,11 +53,13 @@ pids=()
 finish() {
     local status=$?
     local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
+    # By their places in pids: an editor ended on the way leaves a gap.
+    local started=("${!pids[@]}")
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${pids[started[i]]}" 2>/dev/null || true
     done
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        wait "${pids[i]}" 2>/dev/null || true
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        wait "${pids[started[i]]}" 2>/dev/null || true
     done
     if [ "$status" -ne 0 ]; then
         echo "--- What Orca said:" >&2
@@ -232,6 +239,29 @@ pids+=($!)
 wait_until "the stand-in for RetroArch" nonempty "$work/retroarch.port"
 port=$(head -n 1 "$work/retroarch.port")
 
+# The German catalogue's translation of the text $2 of the context $1, as a
+# pattern for grep -E, with %1, %2, … replaced by the patterns $3, $4, …:
+# what the editor says in German, in the words the program is built with.
+german() {
+    /usr/bin/python3 - "$root/src/ui/translations/tessaril_de.ts" "$@" <<'PYTHON'
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+catalogue, context, text, *arguments = sys.argv[1:]
+for group in ElementTree.parse(catalogue).getroot().iter("context"):
+    if group.findtext("name") != context:
+        continue
+    for message in group.iter("message"):
+        translation = message.findtext("translation")
+        if message.findtext("source") == text and translation:
+            pattern = re.sub(r"[][\\.^$*+?(){}|]", lambda c: "\\" + c.group(), translation)
+            print(re.sub(r"%([1-9])", lambda n: arguments[int(n.group(1)) - 1], pattern))
+            sys.exit(0)
+sys.exit(f"{catalogue} has no German for {text!r} in {context}")
+PYTHON
+}
+
 key() { xdotool key --clearmodifiers "$@"; }
 # Presses keys and waits, as hear_exactly does, for what Orca says after them.
 press() {
@@ -282,11 +312,29 @@ press_to_hear_all() {
     echo "heard: ${heard[*]}"
 }
 
+# Starts the editor on the state $1, with the settings of its environment
+# that follow (NAME=VALUE, or -u NAME to leave one out, as env takes them).
+start_editor() {
+    local state=$1
+    shift
+    echo "--- $editor $state $*" >>"$work/editor.log"
+    env "$@" QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$editor" "$state" >>"$work/editor.log" 2>&1 &
+    pids+=($!)
+    local started=("${!pids[@]}")
+    editor_at=${started[-1]}
+}
+# Ends the editor started last, and waits until it has gone.
+stop_editor() {
+    kill "${pids[editor_at]}"
+    wait "${pids[editor_at]}" || true
+    # Not ended again on exit: its number may be another process's by then.
+    unset 'pids[editor_at]'
+}
+
 echo "== Opening a state from the command line"
 at=$(mark)
-QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$editor" "$work/states/example.zst" >"$work/editor.log" 2>&1 &
-pids+=($!)
+start_editor "$work/states/example.zst"
 hear "$at" '^Players page tab list'
 hear "$at" '^Opened example\.zst, a ZSNES state \(V143\)\. Showing Player #1\.$'
 
@@ -385,5 +433,27 @@ if tail -n +"$((at + 1))" "$work/orca.debug" | sed -n '/SPEECH OUTPUT: .Connecti
     echo "Orca cut the connect's messages short" >&2
     exit 1
 fi
+
+echo "== In German: the player and the save, in the catalogue's words"
+# The same window started again in German, as a system whose language is
+# German asks for it (no such locale need be installed: Qt reads the
+# variables itself). Orca keeps its English voice: the words are checked.
+stop_editor
+"$sample" "$work/states/deutsch.zst"
+players=$(german tessaril::ui::FrmEditor Players)
+player1=$(german Messages 'Player #%1' 1)
+player2=$(german Messages 'Player #%1' 2)
+level=$(german Messages Level)
+opened=$(german QObject 'Opened %1, a %2.' 'deutsch\.zst' '.+')
+showing=$(german QObject 'Showing %1.' "$player1")
+saved=$(german tessaril::ui::StatusLine 'Saved %1 at %2' 'deutsch\.zst' '[0-9]{1,2}:[0-9]{2}:[0-9]{2}')
+kept=$(german tessaril::ui::StatusLine '; the original is kept as %1' 'deutsch\.zst\.bak')
+at=$(mark)
+start_editor "$work/states/deutsch.zst" -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8
+hear "$at" "^$players page tab list"
+hear "$at" "^$opened $showing\$"
+press Tab "^$level:? text\\.?\$" '^20 selected\.?$'
+press_to_hear ctrl+Tab "^$player2\\. $level 20\\.?\$"
+press_to_hear ctrl+s "^$saved$kept\\.?\$"
 
 echo "Orca said what a blind player needs to hear."
