@@ -286,7 +286,7 @@ async function openFile(file) {
   $('intro').hidden = true;
   $('editor').hidden = false;
   $('kind').hidden = false;
-  $('kindText').textContent = result.kind;
+  $('kindText').textContent = words.stateKind(result.kind);
   showSlot(0);
   status(words.opened(file.name));
 }

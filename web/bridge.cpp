@@ -18,6 +18,7 @@
 #include "state/edit_document.h"
 #include "state/field_rules.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 #include "web/finding_json.h"
 #include "web/json_text.h"
 
@@ -64,6 +65,21 @@ const char* CorrectedName(tessaril::FieldText::Corrected corrected) {
             break;
     }
     return "";
+}
+
+// What kind of state was read, as facts for web/words.js to word.
+void AddKind(Json& json, const tessaril::StateKind& kind) {
+    json.BeginObject("kind");
+    json.Field("family", tessaril::FamilyName(kind.family));
+    json.BeginArray("layers");
+    for (const tessaril::StateLayer layer : kind.layers) {
+        json.Item(tessaril::LayerName(layer));
+    }
+    json.EndArray();
+    json.Field("core", tessaril::CoreName(kind.core));
+    json.Field("profile", kind.profile);
+    json.Field("version", kind.version);
+    json.EndObject();
 }
 
 // The document's state the page shows beside every answer.
@@ -161,7 +177,7 @@ const char* tessaril_open(const std::uint8_t* bytes, std::size_t size) {
             tessaril::containers::Unwrap(std::vector<std::uint8_t>(bytes, bytes + size));
         Json json;
         json.Field("ok", true);
-        json.Field("kind", page().pending->kind);
+        AddKind(json, page().pending->kind);
         return Answer(json.Done());
     });
 }
@@ -182,7 +198,7 @@ const char* tessaril_take(int take) {
         p.saved.clear();
         Json json;
         json.Field("ok", true);
-        json.Field("kind", p.state->kind);
+        AddKind(json, p.state->kind);
         AddDocument(json);
         return Answer(json.Done());
     });

@@ -557,10 +557,7 @@ void FrmEditor::showOpenState() {
 }
 
 QString FrmEditor::openStateKind() const {
-    if (const auto* game = dynamic_cast<const live::LiveSession*>(state_.get())) {
-        return LiveStateText(game->game().version, game->game().content);
-    }
-    return QString::fromStdString(state_->kind());
+    return StateKindText(state_->kind());
 }
 
 void FrmEditor::changeBack(bool undo) {

@@ -372,7 +372,7 @@ enum class FindingFact : std::uint8_t {
 
 struct FindingWords {
     FindingKind kind;
-    const char* text;           // %1, %2, %3: the facts, in this order
+    const char* text;                  // %1, %2, %3: the facts, in this order
     std::array<FindingFact, 3> facts;  // FindingFact::None past the last
 };
 
@@ -726,9 +726,30 @@ QString ConnectFailureMessage(const GameProblem& problem) {
         .arg(GameText(problem, std::nullopt));
 }
 
-QString LiveStateText(const std::string& version, const std::string& game) {
+QString StateKindText(const StateKind& kind) {
+    // The containers by their formats' own names, which no language translates.
+    QStringList layers;
+    for (const StateLayer layer : kind.layers) {
+        layers << QString::fromLatin1(LayerName(layer));
+    }
+    const QString joined = layers.join(QStringLiteral(", "));
+    switch (kind.family) {
+        case StateKind::Family::Zsnes:
+            return Messages::tr("ZSNES state (%1)").arg(QString::fromStdString(kind.version));
+        case StateKind::Family::Snes9x:
+            return layers.isEmpty() ? Messages::tr("Snes9x state")
+                                    : Messages::tr("Snes9x state, %1").arg(joined);
+        case StateKind::Family::RetroArch:
+            if (kind.core == StateKind::Core::BsnesMercury) {
+                return Messages::tr("RetroArch state, bsnes-mercury (%1)")
+                    .arg(QString::fromStdString(kind.profile));
+            }
+            return Messages::tr("RetroArch state (%1)").arg(joined);
+        case StateKind::Family::Live:
+            break;
+    }
     return Messages::tr("Live: RetroArch %1 \u2014 %2")
-        .arg(QString::fromStdString(version), QString::fromStdString(game));
+        .arg(QString::fromStdString(kind.version), QString::fromStdString(kind.content));
 }
 
 namespace {
