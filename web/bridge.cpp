@@ -15,6 +15,7 @@
 #include "state/containers/container.h"
 #include "state/containers/recognise.h"
 #include "state/containers/regions.h"
+#include "state/containers/zlib_codec.h"
 #include "state/edit_document.h"
 #include "state/field_rules.h"
 #include "state/state_image.h"
@@ -108,6 +109,16 @@ const char* RefusedAnswer(const tessaril::Finding& finding) {
     return Answer(json.Done());
 }
 
+// zlib failing at the core's own work: which, and zlib's words, if any.
+const char* ZlibFailed(const tessaril::containers::ZlibError& error) {
+    Json json;
+    json.Field("ok", false);
+    json.Field("failure", "zlib");
+    json.Field("zlib", tessaril::ZlibFailureName(error.failure()));
+    json.Field("reason", error.zlib());
+    return Answer(json.Done());
+}
+
 // Runs work, turning what the core throws into a failure the page words.
 template <typename Work>
 const char* Guarded(Work work) {
@@ -115,6 +126,8 @@ const char* Guarded(Work work) {
         return work();
     } catch (const tessaril::containers::Refused& refused) {
         return RefusedAnswer(refused.finding());
+    } catch (const tessaril::containers::ZlibError& error) {
+        return ZlibFailed(error);
     } catch (const std::bad_alloc&) {
         return Failed("memory", "");
     } catch (const std::exception& error) {

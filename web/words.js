@@ -63,6 +63,12 @@ export const words = {
   notSaved: (name, reason) => `${name} could not be saved: ${withoutStop(reason)}.`,
   moneyTooLarge: (money) => `the money ${money} does not fit in the state's three bytes (at most 16777215)`,
   outOfMemory: 'there is not enough memory',
+  zlibFailed: (failure, zlib) => {
+    if (failure === 'buffer-too-large') {
+      return 'the state is too large for zlib';
+    }
+    return zlib === '' ? 'zlib could not compress the state' : `zlib could not compress the state: ${zlib}`;
+  },
   latin1Only: 'A name holds only the characters of Latin-1.',
   nothingToUndo: 'Nothing to undo.',
   nothingToRedo: 'Nothing to redo.',

@@ -794,6 +794,17 @@ QString TemporaryNamesTaken(const Failure& failure) {
         .arg(names.join(QLatin1Char('\n')));
 }
 
+// zlib failing at the editor's own work, in zlib's own words too when it
+// gave any.
+QString ZlibText(const Failure& failure) {
+    if (failure.zlib == ZlibFailure::BufferTooLarge) {
+        return Messages::tr("The state is too large for zlib");
+    }
+    return failure.reason.empty() ? Messages::tr("zlib could not compress the state")
+                                  : Messages::tr("zlib could not compress the state: %1")
+                                        .arg(QString::fromStdString(failure.reason));
+}
+
 }  // namespace
 
 QString FailedStep(const Failure& failure) {
@@ -807,6 +818,8 @@ QString FailedStep(const Failure& failure) {
                        "The party's money, %1, does not fit in the state: it can be "
                        "at most %2.")
                 .arg(QLocale().toString(qulonglong(failure.number)), QLocale().toString(16777215));
+        case Failure::Kind::Zlib:
+            return ZlibText(failure);
         case Failure::Kind::File:
             break;
         default:

@@ -2,7 +2,8 @@
 // finding: every kind in the English the core's sentences had, each fact in
 // its place, numbers grouped as the locale groups digits, and a file's bytes
 // shown as bytes, never read as a placeholder. And what it calls the state
-// it opened, worded from the kind the core found.
+// it opened, worded from the kind the core found, and zlib failing at a
+// save, worded from which work failed.
 #include <QLocale>
 #include <QSet>
 #include <QTest>
@@ -173,6 +174,7 @@ private slots:
     void numbersAreGroupedAsTheLocaleGroupsDigits();
     void aFileThatIsNoStateIsNamedWithTheFinding();
     void everyKindOfStateIsWordedAsItWas();
+    void zlibFailingIsWordedWithZlibsOwnWords();
 };
 
 void FindingTextTest::everyKindIsWordedWithItsFacts() {
@@ -240,6 +242,27 @@ void FindingTextTest::everyKindOfStateIsWordedAsItWas() {
     };
     for (const auto& row : rows) {
         QCOMPARE(StateKindText(row.kind), QString::fromUtf8(row.text));
+    }
+}
+
+void FindingTextTest::zlibFailingIsWordedWithZlibsOwnWords() {
+    const std::filesystem::path path = std::filesystem::path("states") / "slot1.state";
+    const struct {
+        ZlibFailure zlib;
+        const char* words;
+        const char* step;
+    } rows[] = {
+        {ZlibFailure::CompressFailed, "stream error",
+         "zlib could not compress the state: stream error"},
+        {ZlibFailure::CompressFailed, "", "zlib could not compress the state"},
+        {ZlibFailure::BufferTooLarge, "", "The state is too large for zlib"},
+    };
+    for (const auto& row : rows) {
+        Failure failure{Failure::Kind::Zlib, {}, path, row.words, Failure::Written::Nothing};
+        failure.zlib = row.zlib;
+        QCOMPARE(SaveFailureMessage(path, failure),
+                 QStringLiteral("The state file %1 could not be saved.\n\n%2")
+                     .arg(DisplayPath(path), QString::fromUtf8(row.step)));
     }
 }
 
