@@ -773,6 +773,38 @@
         <source>The party&apos;s money, %1, does not fit in the state: it can be at most %2.</source>
         <translation>Il denaro del gruppo, %1, non entra nello stato: può essere al massimo %2.</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>stato ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>stato Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>stato Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>stato RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>stato RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>Lo stato è troppo grande per zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib non è riuscito a comprimere lo stato</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib non è riuscito a comprimere lo stato: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
