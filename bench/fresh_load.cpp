@@ -102,13 +102,13 @@ int main(int argc, char** argv) {
         }
         if (way == "version") {
             const KeptVersion version = ReadKeptVersion({KeptVersion::Kind::Replaced, path, 0});
-            std::printf("%s\n",
-                        version.image ? version.stateKind.c_str() : version.problem.c_str());
+            std::printf("%s\n", version.stateKind ? StateKindName(*version.stateKind).c_str()
+                                                  : version.problem.c_str());
             return version.image ? 0 : 1;
         }
         BackedUpFiles none;
         const auto state = OpenFile::Load(path, none);
-        std::printf("%s\n", state->kind().c_str());
+        std::printf("%s\n", StateKindName(state->kind()).c_str());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

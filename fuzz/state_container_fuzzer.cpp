@@ -67,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(state->plain.size() <= kMaxStateBytes);
     Check(state->wramOffset <= state->plain.size() &&
           state->plain.size() - state->wramOffset >= tessaril::kWramSize);
-    Check(!state->kind.empty());
+    // The kind names the compression, as the outermost of its layers.
+    const std::vector<tessaril::StateLayer>& layers = state->kind.layers;
+    const auto outermost = [&](tessaril::StateLayer layer) {
+        return !layers.empty() && layers.front() == layer;
+    };
+    Check((state->compression == Compression::Gzip) == outermost(tessaril::StateLayer::Gzip));
+    Check((state->compression == Compression::Rzip) == outermost(tessaril::StateLayer::Rzip));
     const Unwrapped again = Unwrap(Rewrap(*state));
     Check(again.plain == state->plain && again.wramOffset == state->wramOffset &&
           again.kind == state->kind && again.compression == state->compression);

@@ -86,6 +86,21 @@ function status(text) {
   $('status').textContent = text + (page.statusTick ? '\u00a0' : '');
 }
 
+// Why the core could not do what it was asked, worded from what it said:
+// the money that does not fit, memory, zlib, or else its own reason.
+function failureReason(result) {
+  switch (result.failure) {
+    case 'money':
+      return words.moneyTooLarge(result.reason);
+    case 'memory':
+      return words.outOfMemory;
+    case 'zlib':
+      return words.zlibFailed(result.zlib, result.reason);
+    default:
+      return result.reason;
+  }
+}
+
 function showDocument(result) {
   page.unsaved = result.unsaved;
   $('btnUndo').disabled = !result.canUndo;
@@ -270,7 +285,7 @@ async function openFile(file) {
     const text =
       result.failure === 'refused'
         ? words.refused(file.name, result.finding)
-        : words.unreadable(file.name, result.failure === 'memory' ? words.outOfMemory : result.reason);
+        : words.unreadable(file.name, failureReason(result));
     status(text);
     return;
   }
@@ -286,7 +301,7 @@ async function openFile(file) {
   $('intro').hidden = true;
   $('editor').hidden = false;
   $('kind').hidden = false;
-  $('kindText').textContent = result.kind;
+  $('kindText').textContent = words.stateKind(result.kind);
   showSlot(0);
   status(words.opened(file.name));
 }
@@ -298,13 +313,7 @@ function save() {
   core.endStep();
   const result = core.save();
   if (!result.ok) {
-    const reason =
-      result.failure === 'money'
-        ? words.moneyTooLarge(result.reason)
-        : result.failure === 'memory'
-          ? words.outOfMemory
-          : result.reason;
-    status(words.notSaved(page.name, reason));
+    status(words.notSaved(page.name, failureReason(result)));
     return;
   }
   const link = document.createElement('a');

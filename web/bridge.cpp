@@ -15,9 +15,11 @@
 #include "state/containers/container.h"
 #include "state/containers/recognise.h"
 #include "state/containers/regions.h"
+#include "state/containers/zlib_codec.h"
 #include "state/edit_document.h"
 #include "state/field_rules.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 #include "web/finding_json.h"
 #include "web/json_text.h"
 
@@ -66,6 +68,21 @@ const char* CorrectedName(tessaril::FieldText::Corrected corrected) {
     return "";
 }
 
+// What kind of state was read, as facts for web/words.js to word.
+void AddKind(Json& json, const tessaril::StateKind& kind) {
+    json.BeginObject("kind");
+    json.Field("family", tessaril::FamilyName(kind.family));
+    json.BeginArray("layers");
+    for (const tessaril::StateLayer layer : kind.layers) {
+        json.Item(tessaril::LayerName(layer));
+    }
+    json.EndArray();
+    json.Field("core", tessaril::CoreName(kind.core));
+    json.Field("profile", kind.profile);
+    json.Field("version", kind.version);
+    json.EndObject();
+}
+
 // The document's state the page shows beside every answer.
 void AddDocument(Json& json) {
     const EditDocument& document = page().document;
@@ -92,6 +109,16 @@ const char* RefusedAnswer(const tessaril::Finding& finding) {
     return Answer(json.Done());
 }
 
+// zlib failing at the core's own work: which, and zlib's words, if any.
+const char* ZlibFailed(const tessaril::containers::ZlibError& error) {
+    Json json;
+    json.Field("ok", false);
+    json.Field("failure", "zlib");
+    json.Field("zlib", tessaril::ZlibFailureName(error.failure()));
+    json.Field("reason", error.zlib());
+    return Answer(json.Done());
+}
+
 // Runs work, turning what the core throws into a failure the page words.
 template <typename Work>
 const char* Guarded(Work work) {
@@ -99,6 +126,8 @@ const char* Guarded(Work work) {
         return work();
     } catch (const tessaril::containers::Refused& refused) {
         return RefusedAnswer(refused.finding());
+    } catch (const tessaril::containers::ZlibError& error) {
+        return ZlibFailed(error);
     } catch (const std::bad_alloc&) {
         return Failed("memory", "");
     } catch (const std::exception& error) {
@@ -161,7 +190,7 @@ const char* tessaril_open(const std::uint8_t* bytes, std::size_t size) {
             tessaril::containers::Unwrap(std::vector<std::uint8_t>(bytes, bytes + size));
         Json json;
         json.Field("ok", true);
-        json.Field("kind", page().pending->kind);
+        AddKind(json, page().pending->kind);
         return Answer(json.Done());
     });
 }
@@ -182,7 +211,7 @@ const char* tessaril_take(int take) {
         p.saved.clear();
         Json json;
         json.Field("ok", true);
-        json.Field("kind", p.state->kind);
+        AddKind(json, p.state->kind);
         AddDocument(json);
         return Answer(json.Done());
     });

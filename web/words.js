@@ -63,6 +63,12 @@ export const words = {
   notSaved: (name, reason) => `${name} could not be saved: ${withoutStop(reason)}.`,
   moneyTooLarge: (money) => `the money ${money} does not fit in the state's three bytes (at most 16777215)`,
   outOfMemory: 'there is not enough memory',
+  zlibFailed: (failure, zlib) => {
+    if (failure === 'buffer-too-large') {
+      return 'the state is too large for zlib';
+    }
+    return zlib === '' ? 'zlib could not compress the state' : `zlib could not compress the state: ${zlib}`;
+  },
   latin1Only: 'A name holds only the characters of Latin-1.',
   nothingToUndo: 'Nothing to undo.',
   nothingToRedo: 'Nothing to redo.',
@@ -76,7 +82,25 @@ export const words = {
   changedBack: (field, value, undone) => (undone ? `${field} back to ${value}` : `${field} ${value} again`),
   coreMissing: 'The editor could not start in this browser: it needs WebAssembly.',
   finding: (finding) => findingText(finding),
+  stateKind: (kind) => stateKindText(kind),
 };
+
+// ---- What kind of state is open, worded from the core's facts
+// (web/bridge.cpp) as the desktop window words them. The containers go by
+// their formats' own names.
+const STATE_KIND_WORDS = {
+  zsnes: (k) => `ZSNES state (${k.version})`,
+  snes9x: (k) => (k.layers.length === 0 ? 'Snes9x state' : `Snes9x state, ${k.layers.join(', ')}`),
+  retroarch: (k) =>
+    k.core === 'bsnes-mercury'
+      ? `RetroArch state, bsnes-mercury (${k.profile})`
+      : `RetroArch state (${k.layers.join(', ')})`,
+};
+
+function stateKindText(kind) {
+  const words = STATE_KIND_WORDS[kind.family];
+  return words ? words(kind) : '';
+}
 
 // ---- What was found in a file that is no state, worded from the core's
 // facts (web/finding_json.h) as the desktop window words them.

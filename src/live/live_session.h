@@ -80,9 +80,12 @@ public:
     SaveOutcome Save(const Edits& edits, const SaveQuestions& questions) override;
 
     const StateImage& image() const override { return image_; }
-    // The game's name as RetroArch gives it, "Tessaril (Europe)": the window
-    // words what it is from game().
-    std::string kind() const override { return game_.content; }
+    // The game as RetroArch names it ("Tessaril (Europe)"), in the RetroArch
+    // of its version.
+    StateKind kind() const override {
+        return {
+            .family = StateKind::Family::Live, .version = game_.version, .content = game_.content};
+    }
     // None: the game is no file.
     const std::filesystem::path& file() const override { return noFile_; }
 

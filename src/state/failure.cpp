@@ -2,6 +2,10 @@
 
 namespace tessaril {
 
+std::string_view ZlibFailureName(ZlibFailure failure) {
+    return failure == ZlibFailure::BufferTooLarge ? "buffer-too-large" : "compress-failed";
+}
+
 Failure FailureOf(const StateFileError& error) {
     if (const auto* taken = dynamic_cast<const TemporaryNamesTakenError*>(&error)) {
         Failure failure{Failure::Kind::TemporaryNamesTaken, error.action(), error.path(), {}};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/file_access.h"
@@ -12,6 +13,16 @@
 #include "state/game_problem.h"
 
 namespace tessaril {
+
+// zlib failing at the editor's own work, not at a file's data (damaged data
+// is a finding): which work.
+enum class ZlibFailure : std::uint8_t {
+    BufferTooLarge,  // a buffer beyond the 32-bit counts zlib takes
+    CompressFailed,  // deflate did not finish the stream
+};
+
+// A stable name, for the page and for logs: "compress-failed".
+std::string_view ZlibFailureName(ZlibFailure failure);
 
 struct Failure {
     enum class Kind {
@@ -32,7 +43,10 @@ struct Failure {
         // other name to be written under
         NotAFile,
         OutOfMemory,  // the system gave no memory for the work
-        Other,        // anything else (memory, say): reason is all there is
+        // zlib failed at the editor's own work: zlib says which, reason
+        // gives zlib's own words when it had any
+        Zlib,
+        Other,  // anything else: reason is all there is
     };
     // What reached the state (the file, or the game) before the failure.
     enum class Written {
@@ -47,7 +61,7 @@ struct Failure {
     // File and NotEditable: the path that failed (the state, its backup, the new
     // file beside it, or the folder that takes no new file).
     std::filesystem::path path;
-    // File: the system's text (UTF-8).
+    // File: the system's text (UTF-8). Zlib: zlib's words, if any.
     std::string reason;
     Written written = Written::Nothing;
     // Game: RetroArch stopped answering (the party shown is what it last said).
@@ -62,6 +76,8 @@ struct Failure {
     Finding finding = {};
     // File: the editor refused the step itself (reason is then its name only).
     FileRefusal refusal = FileRefusal::None;
+    // Zlib: what zlib failed at.
+    ZlibFailure zlib = ZlibFailure::CompressFailed;
 };
 
 // A file that is not a state this editor can edit: finding() is what was

@@ -11,6 +11,7 @@
 
 #include "state/containers/recognise.h"
 #include "state/containers/regions.h"
+#include "state/containers/zlib_codec.h"
 #include "state/containers/zsnes.h"
 
 namespace tessaril {
@@ -206,6 +207,10 @@ SaveOutcome OpenFile::Transaction(const std::function<Result(SaveOutcome&)>& wor
         outcome.failure = FailureOf(error);
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const containers::ZlibError& error) {
+        outcome.result = Result::Failed;
+        outcome.failure = {Failure::Kind::Zlib, {}, path_, error.zlib(), {}};
+        outcome.failure.zlib = error.failure();
     } catch (const std::exception& error) {
         outcome.result = Result::Failed;
         outcome.failure = {Failure::Kind::Other, {}, path_, error.what(), {}};

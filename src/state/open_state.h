@@ -23,6 +23,7 @@
 #include "state/file_access.h"
 #include "state/file_safety.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 
 namespace tessaril {
 
@@ -72,9 +73,9 @@ public:
 
     // The regions as read at the load or written by the last save.
     virtual const StateImage& image() const = 0;
-    // What it is, for the status bar: "ZSNES state (V143)",
-    // "Live: RetroArch 1.14.0 — Tessaril".
-    virtual std::string kind() const = 0;
+    // What it is, for the status bar: a ZSNES state of version V143, the
+    // game a RetroArch runs.
+    virtual StateKind kind() const = 0;
     // The file it is, or empty for a running game.
     virtual const std::filesystem::path& file() const = 0;
 
@@ -128,7 +129,7 @@ public:
     static LoadOutcome Read(const std::filesystem::path& path, BackedUpFiles& backedUp);
 
     const StateImage& image() const override { return image_; }
-    std::string kind() const override { return kind_; }
+    StateKind kind() const override { return kind_; }
     const std::filesystem::path& file() const override { return path_; }
 
     // Removes what an earlier save of this state left when it was killed
@@ -238,7 +239,7 @@ private:
 
     std::filesystem::path path_;
     BackedUpFiles& backedUp_;
-    std::string kind_;
+    StateKind kind_;
     StateImage image_;
     FileStamp stamp_;
     bool zsnes_ = false;

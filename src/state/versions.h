@@ -14,6 +14,7 @@
 #include "state/field_rules.h"
 #include "state/finding.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 
 namespace tessaril {
 
@@ -28,11 +29,11 @@ struct KeptVersion {
     // When that version was written (a copy keeps the time of the version
     // it holds).
     std::int64_t modifiedNs = 0;
-    // The party it holds and what kind of state it is ("ZSNES state
-    // (V143)"), when it is a state the editor reads; else why not: what was
-    // found in it, or the system's reason it could not be read (problem).
+    // The party it holds and what kind of state it is, when it is a state
+    // the editor reads; else why not: what was found in it, or the system's
+    // reason it could not be read (problem).
     std::optional<StateImage> image;
-    std::string stateKind;
+    std::optional<StateKind> stateKind;
     std::optional<Finding> finding;
     std::string problem;
     FileRefusal refusal = FileRefusal::None;  // when the editor refused to read it

@@ -441,10 +441,7 @@ void FrmEditor::showOpenState() {
 }
 
 QString FrmEditor::openStateKind() const {
-    if (const auto* game = dynamic_cast<const live::LiveSession*>(session_->state())) {
-        return LiveStateText(game->game().version, game->game().content);
-    }
-    return QString::fromStdString(session_->state()->kind());
+    return StateKindText(session_->state()->kind());
 }
 
 void FrmEditor::changeBack(bool undo) {

@@ -75,8 +75,8 @@ QString WhyUnread(const KeptVersion& version) {
 QString VersionRow(const KeptVersion& version, const StateImage& open, std::uint32_t openMoney) {
     const QString dash = QStringLiteral(" \u2014 ");
     QString row = DisplayName(version.path) + dash + KindText(version.kind) + dash;
-    if (!version.stateKind.empty()) {
-        row += QString::fromStdString(version.stateKind) + dash;
+    if (version.stateKind) {
+        row += StateKindText(*version.stateKind) + dash;
     }
     row += FrmVersions::tr("written %1").arg(WrittenText(version.modifiedNs)) + dash;
     if (!version.image) {

@@ -743,9 +743,30 @@ QString ConnectFailureMessage(const Failure& failure) {
     return Messages::tr("The party could not be read from RetroArch.\n\n%1").arg(ReasonOf(failure));
 }
 
-QString LiveStateText(const std::string& version, const std::string& game) {
+QString StateKindText(const StateKind& kind) {
+    // The containers by their formats' own names, which no language translates.
+    QStringList layers;
+    for (const StateLayer layer : kind.layers) {
+        layers << QString::fromLatin1(LayerName(layer));
+    }
+    const QString joined = layers.join(QStringLiteral(", "));
+    switch (kind.family) {
+        case StateKind::Family::Zsnes:
+            return Messages::tr("ZSNES state (%1)").arg(QString::fromStdString(kind.version));
+        case StateKind::Family::Snes9x:
+            return layers.isEmpty() ? Messages::tr("Snes9x state")
+                                    : Messages::tr("Snes9x state, %1").arg(joined);
+        case StateKind::Family::RetroArch:
+            if (kind.core == StateKind::Core::BsnesMercury) {
+                return Messages::tr("RetroArch state, bsnes-mercury (%1)")
+                    .arg(QString::fromStdString(kind.profile));
+            }
+            return Messages::tr("RetroArch state (%1)").arg(joined);
+        case StateKind::Family::Live:
+            break;
+    }
     return Messages::tr("Live: RetroArch %1 \u2014 %2")
-        .arg(QString::fromStdString(version), QString::fromStdString(game));
+        .arg(QString::fromStdString(kind.version), QString::fromStdString(kind.content));
 }
 
 namespace {
@@ -790,6 +811,17 @@ QString TemporaryNamesTaken(const Failure& failure) {
         .arg(names.join(QLatin1Char('\n')));
 }
 
+// zlib failing at the editor's own work, in zlib's own words too when it
+// gave any.
+QString ZlibText(const Failure& failure) {
+    if (failure.zlib == ZlibFailure::BufferTooLarge) {
+        return Messages::tr("The state is too large for zlib");
+    }
+    return failure.reason.empty() ? Messages::tr("zlib could not compress the state")
+                                  : Messages::tr("zlib could not compress the state: %1")
+                                        .arg(QString::fromStdString(failure.reason));
+}
+
 }  // namespace
 
 QString ReasonText(const std::string& reason, FileRefusal refusal) {
@@ -819,6 +851,8 @@ QString FailedStep(const Failure& failure) {
                        "The party's money, %1, does not fit in the state: it can be "
                        "at most %2.")
                 .arg(QLocale().toString(qulonglong(failure.number)), QLocale().toString(16777215));
+        case Failure::Kind::Zlib:
+            return ZlibText(failure);
         case Failure::Kind::File:
             break;
         default:

@@ -15,6 +15,7 @@
 #include "state/failure.h"
 #include "state/field_rules.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 #include "state/versions.h"
 
 namespace tessaril {
@@ -34,9 +35,10 @@ QString ConnectFailureMessage(const GameProblem& problem);
 // The same for any failure of a connect (memory, say).
 QString ConnectFailureMessage(const Failure& failure);
 
-// The game in RetroArch, for the status bar: "Live: RetroArch 1.14.0 —
-// Tessaril (Europe)".
-QString LiveStateText(const std::string& version, const std::string& game);
+// What kind of state is open, for the status bar and the Versions list:
+// "ZSNES state (V143)", "Snes9x state, gzip", "RetroArch state (RZIP,
+// RASTATE)", "Live: RetroArch 1.14.0 — Tessaril (Europe)".
+QString StateKindText(const StateKind& kind);
 
 // A version that could not be made the state.
 QString RestoreFailureMessage(const std::filesystem::path& state,

@@ -159,7 +159,11 @@ TEST_P(RetroArchLoadBack, AnEditedStateLoadsBackWithTheEditsAndNothingElseChange
 
     BackedUpFiles backedUp;
     const auto state = OpenFile::Load(state_, backedUp);
-    EXPECT_EQ(state->kind(), std::string("RetroArch state, bsnes-mercury (") + c.profile + ")");
+    // Which containers wrap it is RetroArch's version's choice.
+    const StateKind kind = state->kind();
+    EXPECT_EQ(kind.family, StateKind::Family::RetroArch);
+    EXPECT_EQ(kind.core, StateKind::Core::BsnesMercury);
+    EXPECT_EQ(kind.profile, c.profile);
     ASSERT_EQ(state->image(), live::ImageFromRegions(party_));
 
     Edits edits{state->image(), 4321, {}};

@@ -94,15 +94,25 @@ void PutImage(Bytes& bytes, std::size_t wram, const StateImage& image, std::uint
 
 struct RealState {
     const char* file;
-    const char* kind;
+    const char* profile;  // as the state's bytes name it
     bool rzip;
 };
 
 constexpr RealState kStates[] = {
-    {"perf-sram-rzip.state", "RetroArch state, bsnes-mercury (Performance)", true},
-    {"acc-nosram-raw.state", "RetroArch state, bsnes-mercury (Accuracy)", false},
-    {"bal-sram-raw.state", "RetroArch state, bsnes-mercury (Balanced)", false},
+    {"perf-sram-rzip.state", "Performance", true},
+    {"acc-nosram-raw.state", "Accuracy", false},
+    {"bal-sram-raw.state", "Balanced", false},
 };
+
+// What the editor finds the state to be: RetroArch puts the core's state in
+// a RASTATE container, and that in RZIP when it compresses.
+StateKind KindOf(const RealState& real) {
+    return {.family = StateKind::Family::RetroArch,
+            .layers = real.rzip ? std::vector{StateLayer::Rzip, StateLayer::Rastate}
+                                : std::vector{StateLayer::Rastate},
+            .core = StateKind::Core::BsnesMercury,
+            .profile = real.profile};
+}
 
 // The file's bytes with RetroArch's compression taken off.
 Bytes Plain(const Bytes& file, bool rzip) {
@@ -132,7 +142,7 @@ TEST_F(BsnesMercuryStatesTest, EachOpensWithTheWorkRamWhereTheRomPutIt) {
         const std::size_t wram = WramIn(plain);
 
         const auto state = OpenFile::Load(path, backedUp);
-        EXPECT_EQ(state->kind(), real.kind);
+        EXPECT_EQ(state->kind(), KindOf(real));
         Bytes expected = plain;
         PutImage(expected, wram, state->image(),
                  static_cast<std::uint32_t>(state->image().Money()));
@@ -174,7 +184,7 @@ TEST_F(BsnesMercuryStatesTest, ASaveChangesTheEditedBytesAloneAndWrapsTheStateAs
         }
 
         const auto reloaded = OpenFile::Load(path, backedUp);
-        EXPECT_EQ(reloaded->kind(), real.kind);
+        EXPECT_EQ(reloaded->kind(), KindOf(real));
         EXPECT_EQ(reloaded->image().names[2], NameFieldFromText("Zed")) << real.file;
         EXPECT_EQ(reloaded->image().records[1].Get(Field::Level), 42) << real.file;
         EXPECT_EQ(reloaded->image().Money(), 1234567) << real.file;

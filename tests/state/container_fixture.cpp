@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessaril::fixture {
 namespace {
@@ -246,27 +248,57 @@ std::vector<ContainerCase> EveryContainer(const Bytes& wram) {
     const Bytes accuracy = BsnesMercury(wram, {.profile = "Accuracy", .sram = 0});
     const Bytes balanced = BsnesMercury(wram, {.profile = "Balanced", .sram = 128 << 10});
     const Bytes balancedRastate = Rastate({{"MEM ", balanced}});
+    using F = StateKind::Family;
+    using L = StateLayer;
+    const auto mercury = [](std::vector<StateLayer> layers, const char* profile) {
+        return StateKind{.family = F::RetroArch,
+                         .layers = std::move(layers),
+                         .core = StateKind::Core::BsnesMercury,
+                         .profile = profile};
+    };
+    const StateKind plainSnes9x{.family = F::Snes9x};
     return {
-        {"ZSNES", zsnes, zsnes, "ZSNES state (V143)", Compression::None},
-        {"ZSNES V0.6", zsnesOld, zsnesOld, "ZSNES state (V0.6)", Compression::None},
-        {"Snes9x raw", snapshot, snapshot, "Snes9x state", Compression::None},
-        {"Snes9x old magic, ------ length", dashed, dashed, "Snes9x state", Compression::None},
-        {"Snes9x padded", padded, padded, "Snes9x state", Compression::None},
-        {"Snes9x gzip", Gzip(snapshot), snapshot, "Snes9x state, gzip", Compression::Gzip},
-        {"RZIP", Rzip(snapshot), snapshot, "RetroArch state (RZIP)", Compression::Rzip},
-        {"RZIP of odd chunks", Rzip(dashed, 50000), dashed, "RetroArch state (RZIP)",
-         Compression::Rzip},
-        {"RASTATE", rastate, rastate, "RetroArch state (RASTATE)", Compression::None},
-        {"RZIP, RASTATE", Rzip(rastate), rastate, "RetroArch state (RZIP, RASTATE)",
-         Compression::Rzip},
-        {"bsnes-mercury", performance, performance, "RetroArch state, bsnes-mercury (Performance)",
+        {"ZSNES", zsnes, zsnes, {.family = F::Zsnes, .version = "V143"}, Compression::None},
+        {"ZSNES V0.6",
+         zsnesOld,
+         zsnesOld,
+         {.family = F::Zsnes, .version = "V0.6"},
          Compression::None},
-        {"bsnes-mercury in RZIP", Rzip(accuracy), accuracy,
-         "RetroArch state, bsnes-mercury (Accuracy)", Compression::Rzip},
+        {"Snes9x raw", snapshot, snapshot, plainSnes9x, Compression::None},
+        {"Snes9x old magic, ------ length", dashed, dashed, plainSnes9x, Compression::None},
+        {"Snes9x padded", padded, padded, plainSnes9x, Compression::None},
+        {"Snes9x gzip",
+         Gzip(snapshot),
+         snapshot,
+         {.family = F::Snes9x, .layers = {L::Gzip}},
+         Compression::Gzip},
+        {"RZIP",
+         Rzip(snapshot),
+         snapshot,
+         {.family = F::RetroArch, .layers = {L::Rzip}},
+         Compression::Rzip},
+        {"RZIP of odd chunks",
+         Rzip(dashed, 50000),
+         dashed,
+         {.family = F::RetroArch, .layers = {L::Rzip}},
+         Compression::Rzip},
+        {"RASTATE",
+         rastate,
+         rastate,
+         {.family = F::RetroArch, .layers = {L::Rastate}},
+         Compression::None},
+        {"RZIP, RASTATE",
+         Rzip(rastate),
+         rastate,
+         {.family = F::RetroArch, .layers = {L::Rzip, L::Rastate}},
+         Compression::Rzip},
+        {"bsnes-mercury", performance, performance, mercury({}, "Performance"), Compression::None},
+        {"bsnes-mercury in RZIP", Rzip(accuracy), accuracy, mercury({L::Rzip}, "Accuracy"),
+         Compression::Rzip},
         {"bsnes-mercury in RASTATE", balancedRastate, balancedRastate,
-         "RetroArch state, bsnes-mercury (Balanced)", Compression::None},
+         mercury({L::Rastate}, "Balanced"), Compression::None},
         {"bsnes-mercury in RZIP, RASTATE", Rzip(balancedRastate), balancedRastate,
-         "RetroArch state, bsnes-mercury (Balanced)", Compression::Rzip},
+         mercury({L::Rzip, L::Rastate}, "Balanced"), Compression::Rzip},
     };
 }
 
@@ -283,6 +315,10 @@ Bytes Patched(Bytes bytes, std::size_t at, std::string_view with) {
 }  // namespace tessaril::fixture
 
 namespace tessaril {
+
+void PrintTo(const StateKind& kind, std::ostream* out) {
+    *out << StateKindName(kind);
+}
 
 void PrintTo(const Finding& finding, std::ostream* out) {
     *out << FindingName(finding.kind);

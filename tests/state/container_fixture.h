@@ -11,6 +11,7 @@
 
 #include "state/containers/container.h"
 #include "state/finding.h"
+#include "state/state_kind.h"
 #include "state_fixture.h"
 
 namespace tessaril::fixture {
@@ -85,8 +86,8 @@ Bytes Wram(std::uint32_t seed);
 struct ContainerCase {
     const char* what;
     Bytes file;
-    Bytes plain;       // what the file holds with its compression taken off
-    std::string kind;  // what the editor calls it
+    Bytes plain;     // what the file holds with its compression taken off
+    StateKind kind;  // what the editor finds it to be
     containers::Compression compression;
 };
 
@@ -102,5 +103,7 @@ namespace tessaril {
 // A finding as a test failure shows it: its kind's name and the facts it
 // sets.
 void PrintTo(const Finding& finding, std::ostream* out);
+// A state's kind as a test failure shows it: "retroarch RZIP RASTATE".
+void PrintTo(const StateKind& kind, std::ostream* out);
 
 }  // namespace tessaril

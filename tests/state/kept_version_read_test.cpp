@@ -45,7 +45,7 @@ Row ReadCopy(const fs::path& path) {
 
 // The row must say what a load of the same file says.
 void ExpectAsLoaded(const fs::path& path, const KeptVersion& row) {
-    std::string kind;
+    std::optional<StateKind> kind;
     std::optional<StateImage> image;
     std::optional<Finding> finding;
     std::string problem;
@@ -244,7 +244,7 @@ TEST(KeptVersionReadTest, AWalkThroughManySmallBlocksTakesFewReads) {
         },
         snapshot.size());
     const containers::PartyRead party = containers::ReadParty(source);
-    EXPECT_EQ(party.kind, "Snes9x state");
+    EXPECT_EQ(party.kind, StateKind{.family = StateKind::Family::Snes9x});
     const containers::Unwrapped whole = containers::Unwrap(snapshot);
     EXPECT_EQ(party.regions, containers::ReadRegions(whole.plain, whole.wramOffset));
     EXPECT_LT(reads, 200);

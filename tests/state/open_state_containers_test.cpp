@@ -96,14 +96,13 @@ struct Row {
     Bytes file;
     Wrap wrap;
     std::size_t wram;  // where the work RAM starts in the unwrapped file
-    std::string kind;
+    StateKind kind;
     // The bytes of the header that a save keeps as they were: the magic, and
     // for RZIP the chunk size and the length too.
     std::size_t head;
 };
 
-Row Synthetic(std::string what, const Bytes& plain, Wrap wrap, const Bytes& wram,
-              std::string kind) {
+Row Synthetic(std::string what, const Bytes& plain, Wrap wrap, const Bytes& wram, StateKind kind) {
     Bytes file = plain;
     if (wrap == Wrap::Gzip) {
         file = fixture::Gzip(plain);
@@ -121,38 +120,41 @@ std::vector<Row> Rows() {
     const Bytes snapshot = fixture::Snapshot(wram);
     const Bytes rastate =
         fixture::Rastate({{"MEM ", snapshot, 0x77}, {"ACHV", fixture::RandomBytes(19, 9), 0x11}});
+    using F = StateKind::Family;
+    using L = StateLayer;
+    const StateKind v06{.family = F::Zsnes, .version = "V0.6"};
+    const StateKind v143{.family = F::Zsnes, .version = "V143"};
+    const StateKind snes9xGzip{.family = F::Snes9x, .layers = {L::Gzip}};
     std::vector<Row> rows = {
         Synthetic("ZSNES V0.6 with a thumbnail", fixture::ZsnesState({6, false, 0, true}, wram),
-                  Wrap::None, wram, "ZSNES state (V0.6)"),
+                  Wrap::None, wram, v06),
         Synthetic("ZSNES V0.6 with sound", fixture::ZsnesState({6, true, 0, false}, wram),
-                  Wrap::None, wram, "ZSNES state (V0.6)"),
+                  Wrap::None, wram, v06),
         Synthetic("ZSNES V143 without sound or SRAM",
-                  fixture::ZsnesState({143, false, 0, false}, wram), Wrap::None, wram,
-                  "ZSNES state (V143)"),
+                  fixture::ZsnesState({143, false, 0, false}, wram), Wrap::None, wram, v143),
         Synthetic("ZSNES V143 with sound and 8 KiB",
-                  fixture::ZsnesState({143, true, 8 << 10, false}, wram), Wrap::None, wram,
-                  "ZSNES state (V143)"),
+                  fixture::ZsnesState({143, true, 8 << 10, false}, wram), Wrap::None, wram, v143),
         Synthetic("ZSNES V143 with sound, 32 KiB and a thumbnail",
-                  fixture::ZsnesState({143, true, 32 << 10, true}, wram), Wrap::None, wram,
-                  "ZSNES state (V143)"),
+                  fixture::ZsnesState({143, true, 32 << 10, true}, wram), Wrap::None, wram, v143),
         Synthetic("ZSNES V143, the largest",
-                  fixture::ZsnesState({143, true, 128 << 10, true}, wram), Wrap::None, wram,
-                  "ZSNES state (V143)"),
-        Synthetic("Snes9x", snapshot, Wrap::None, wram, "Snes9x state"),
-        Synthetic("Snes9x gzip", snapshot, Wrap::Gzip, wram, "Snes9x state, gzip"),
+                  fixture::ZsnesState({143, true, 128 << 10, true}, wram), Wrap::None, wram, v143),
+        Synthetic("Snes9x", snapshot, Wrap::None, wram, {.family = F::Snes9x}),
+        Synthetic("Snes9x gzip", snapshot, Wrap::Gzip, wram, snes9xGzip),
         Synthetic("Snes9x before 1.52, gzip, ------ length",
                   fixture::Snapshot(wram, {.oldMagic = true, .dashedVram = true}), Wrap::Gzip, wram,
-                  "Snes9x state, gzip"),
-        Synthetic("RetroArch RASTATE", rastate, Wrap::None, wram, "RetroArch state (RASTATE)"),
-        Synthetic("RetroArch RZIP", snapshot, Wrap::Rzip, wram, "RetroArch state (RZIP)"),
+                  snes9xGzip),
+        Synthetic("RetroArch RASTATE", rastate, Wrap::None, wram,
+                  {.family = F::RetroArch, .layers = {L::Rastate}}),
+        Synthetic("RetroArch RZIP", snapshot, Wrap::Rzip, wram,
+                  {.family = F::RetroArch, .layers = {L::Rzip}}),
         Synthetic("RetroArch RZIP, RASTATE", rastate, Wrap::Rzip, wram,
-                  "RetroArch state (RZIP, RASTATE)"),
+                  {.family = F::RetroArch, .layers = {L::Rzip, L::Rastate}}),
     };
     const fs::path shared = TESSARIL_SHARED_STATES;
     for (const char* name : {"simcity-snes9x-v11.state", "simcity-snes9x-v11-free.state"}) {
         // The work RAM follows the RAM block's header.
         rows.push_back({std::string("real Snes9x ") + name, ReadFile(shared / name), Wrap::Gzip,
-                        68528 + 11, "Snes9x state, gzip", 8});
+                        68528 + 11, snes9xGzip, 8});
     }
     return rows;
 }

@@ -185,7 +185,7 @@ TEST_F(OpenStateFilesTest, AReadOnlyStateLoadsButIsNotSaved) {
     }
     const auto before = Contents(dir.path());
     for (const auto& state : states) {
-        SCOPED_TRACE(state->kind());
+        SCOPED_TRACE(StateKindName(state->kind()));
         Asked asked;
         const SaveOutcome outcome = state->Save(LevelEdit(*state, 9), Answers(asked, true, true));
         EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);

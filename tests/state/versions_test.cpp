@@ -75,7 +75,8 @@ TEST(VersionsTest, TheStateAndEveryCopyKeptAreListedNewestFirstAndRead) {
     for (const auto& [i, level] : levels) {
         ASSERT_TRUE(versions[i].image.has_value());
         EXPECT_EQ(versions[i].image->records[0].Get(Field::Level), level);
-        EXPECT_EQ(versions[i].stateKind, "ZSNES state (V143)");
+        EXPECT_EQ(versions[i].stateKind,
+                  (StateKind{.family = StateKind::Family::Zsnes, .version = "V143"}));
     }
     EXPECT_FALSE(versions[2].image.has_value());
     EXPECT_EQ(versions[2].finding,
@@ -119,8 +120,10 @@ TEST(VersionsTest, TheNamesComeWithoutAReadAndEachRowReadAloneIsTheListsRow) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(slots[i].path.filename(), names[i]) << i;
     }
-    EXPECT_EQ(listed[0].stateKind, "Snes9x state, gzip");
-    EXPECT_EQ(listed[3].stateKind, "RetroArch state (RZIP)");
+    EXPECT_EQ(listed[0].stateKind,
+              (StateKind{.family = StateKind::Family::Snes9x, .layers = {StateLayer::Gzip}}));
+    EXPECT_EQ(listed[3].stateKind,
+              (StateKind{.family = StateKind::Family::RetroArch, .layers = {StateLayer::Rzip}}));
     EXPECT_EQ(listed[1].finding,
               (Finding{.kind = FindingKind::TextFile, .bytes = Bytes(10, 0x41)}));
 

@@ -1,15 +1,19 @@
 // What the window says of a file it cannot edit, worded from the core's
 // finding: every kind in the English the core's sentences had, each fact in
 // its place, numbers grouped as the locale groups digits, and a file's bytes
-// shown as bytes, never read as a placeholder.
+// shown as bytes, never read as a placeholder. And what it calls the state
+// it opened, worded from the kind the core found, and zlib failing at a
+// save, worded from which work failed.
 #include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/failure.h"
 #include "state/finding.h"
+#include "state/state_kind.h"
 #include "ui/messages.h"
 #include "ui/path_text.h"
 
@@ -169,6 +173,8 @@ private slots:
     void everyKindIsWordedWithItsFacts();
     void numbersAreGroupedAsTheLocaleGroupsDigits();
     void aFileThatIsNoStateIsNamedWithTheFinding();
+    void everyKindOfStateIsWordedAsItWas();
+    void zlibFailingIsWordedWithZlibsOwnWords();
 };
 
 void FindingTextTest::everyKindIsWordedWithItsFacts() {
@@ -204,6 +210,60 @@ void FindingTextTest::aFileThatIsNoStateIsNamedWithTheFinding() {
     QCOMPARE(LoadFailureMessage(path, failure), expected);
     QCOMPARE(SaveFailureMessage(path, failure), expected);
     QCOMPARE(RestoreFailureMessage("other.state", path, failure), expected);
+}
+
+void FindingTextTest::everyKindOfStateIsWordedAsItWas() {
+    using F = StateKind::Family;
+    using L = StateLayer;
+    const auto mercury = [](std::vector<StateLayer> layers, const char* profile) {
+        return StateKind{.family = F::RetroArch,
+                         .layers = std::move(layers),
+                         .core = StateKind::Core::BsnesMercury,
+                         .profile = profile};
+    };
+    const struct {
+        StateKind kind;
+        const char* text;
+    } rows[] = {
+        {{.family = F::Zsnes, .version = "V143"}, "ZSNES state (V143)"},
+        {{.family = F::Zsnes, .version = "V0.6"}, "ZSNES state (V0.6)"},
+        {{.family = F::Snes9x}, "Snes9x state"},
+        {{.family = F::Snes9x, .layers = {L::Gzip}}, "Snes9x state, gzip"},
+        {{.family = F::RetroArch, .layers = {L::Rzip}}, "RetroArch state (RZIP)"},
+        {{.family = F::RetroArch, .layers = {L::Rastate}}, "RetroArch state (RASTATE)"},
+        {{.family = F::RetroArch, .layers = {L::Rzip, L::Rastate}},
+         "RetroArch state (RZIP, RASTATE)"},
+        // The profile as the bytes name it, whatever wraps the core's state.
+        {mercury({}, "Performance"), "RetroArch state, bsnes-mercury (Performance)"},
+        {mercury({L::Rzip, L::Rastate}, "Accuracy"), "RetroArch state, bsnes-mercury (Accuracy)"},
+        // A game's name is the game's, "%2" and all.
+        {{.family = F::Live, .version = "1.14.0", .content = "Tessaril %2 (Europe)"},
+         "Live: RetroArch 1.14.0 \u2014 Tessaril %2 (Europe)"},
+    };
+    for (const auto& row : rows) {
+        QCOMPARE(StateKindText(row.kind), QString::fromUtf8(row.text));
+    }
+}
+
+void FindingTextTest::zlibFailingIsWordedWithZlibsOwnWords() {
+    const std::filesystem::path path = std::filesystem::path("states") / "slot1.state";
+    const struct {
+        ZlibFailure zlib;
+        const char* words;
+        const char* step;
+    } rows[] = {
+        {ZlibFailure::CompressFailed, "stream error",
+         "zlib could not compress the state: stream error"},
+        {ZlibFailure::CompressFailed, "", "zlib could not compress the state"},
+        {ZlibFailure::BufferTooLarge, "", "The state is too large for zlib"},
+    };
+    for (const auto& row : rows) {
+        Failure failure{Failure::Kind::Zlib, {}, path, row.words, Failure::Written::Nothing};
+        failure.zlib = row.zlib;
+        QCOMPARE(SaveFailureMessage(path, failure),
+                 QStringLiteral("The state file %1 could not be saved.\n\n%2")
+                     .arg(DisplayPath(path), QString::fromUtf8(row.step)));
+    }
 }
 
 QTEST_APPLESS_MAIN(FindingTextTest)

@@ -55,7 +55,7 @@ int Make(const fs::path& folder) {
         }
         const std::string name = std::to_string(++index) + "-" + slug + ".state";
         fixture::WriteFile(folder / name, each.file);
-        std::cout << name << '\t' << each.kind << '\n';
+        std::cout << name << '\t' << ui::StateKindText(each.kind).toStdString() << '\n';
     }
     // Files it refuses, each for what the page and the window say of it:
     // a Windows program, a text, a newer RZIP, a ZSNES header of another
@@ -167,7 +167,7 @@ int Edit(const fs::path& state, const fs::path& out, const std::vector<std::stri
         std::cerr << "the desktop did not save: " << outcome.failure.reason << '\n';
         return 1;
     }
-    std::cout << open->kind() << '\n';
+    std::cout << ui::StateKindText(open->kind()).toStdString() << '\n';
     return 0;
 }
 

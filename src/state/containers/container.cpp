@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <string_view>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "state/containers/bsnes_mercury.h"
@@ -80,12 +81,12 @@ struct Opening {
 struct LayerRow {
     Kind kind;
     int rank;
-    bool outermostOnly;      // never inside another layer
-    std::string_view layer;  // its name in the state's kind: "gzip", "RZIP", "RASTATE"
-    bool retroArch;          // a state in it is RetroArch's
-    bool retroArchOnly;      // held by no layer but RetroArch's, if by any
-    FoundIn holds;           // a refusal of what it holds is found in it
-    FindingKind nested;      // the finding when it turns up inside another layer
+    bool outermostOnly;               // never inside another layer
+    std::optional<StateLayer> layer;  // what the state's kind calls it, if a container
+    bool retroArch;                   // a state in it is RetroArch's
+    bool retroArchOnly;               // held by no layer but RetroArch's, if by any
+    FoundIn holds;                    // a refusal of what it holds is found in it
+    FindingKind nested;               // the finding when it turns up inside another layer
     // Takes the layer off; true when the work RAM is found (a state itself).
     bool (*open)(Opening& opening);
     Compression compression;  // what this row puts back, for a compression
@@ -93,7 +94,8 @@ struct LayerRow {
 };
 
 constexpr LayerRow kLayers[] = {
-    {Kind::Gzip, 0, true, "gzip", false, false, FoundIn::Gzip, FindingKind::CompressedTwice,
+    {Kind::Gzip, 0, true, StateLayer::Gzip, false, false, FoundIn::Gzip,
+     FindingKind::CompressedTwice,
      [](Opening& o) {
          o.state.compression = Compression::Gzip;
          o.Decompress(std::make_unique<GzipSource>(*o.core));
@@ -106,7 +108,8 @@ constexpr LayerRow kLayers[] = {
          DeflateStream(state.plain, Framing::Gzip, out);
          return out;
      }},
-    {Kind::Rzip, 0, true, "RZIP", true, false, FoundIn::Rzip, FindingKind::CompressedTwice,
+    {Kind::Rzip, 0, true, StateLayer::Rzip, true, false, FoundIn::Rzip,
+     FindingKind::CompressedTwice,
      [](Opening& o) {
          auto content = std::make_unique<RzipSource>(*o.core);
          o.state.compression = Compression::Rzip;
@@ -116,20 +119,20 @@ constexpr LayerRow kLayers[] = {
      },
      Compression::Rzip,
      [](const Unwrapped& state) { return PackRzip(state.plain, state.rzipChunkSize); }},
-    {Kind::Rastate, 1, false, "RASTATE", true, false, FoundIn::Rastate,
+    {Kind::Rastate, 1, false, StateLayer::Rastate, true, false, FoundIn::Rastate,
      FindingKind::RastateInRastate,
      [](Opening& o) {
          o.Narrow(FindRastateCore(*o.core, o.reach));
          return false;
      },
      Compression::None, nullptr},
-    {Kind::Snapshot, 2, false, "", false, false, FoundIn::File, FindingKind::Snes9xNested,
+    {Kind::Snapshot, 2, false, std::nullopt, false, false, FoundIn::File, FindingKind::Snes9xNested,
      [](Opening& o) {
          o.state.wramOffset = o.coreOffset + FindSnapshotWram(*o.core, o.reach);
          return true;
      },
      Compression::None, nullptr},
-    {Kind::Zsnes, 2, true, "", false, false, FoundIn::File, FindingKind::ZsnesWrapped,
+    {Kind::Zsnes, 2, true, std::nullopt, false, false, FoundIn::File, FindingKind::ZsnesWrapped,
      [](Opening& o) {
          // Recognition has checked the layout by the header and the size.
          o.state.wramOffset = kZsnesWramOffset;
@@ -137,11 +140,13 @@ constexpr LayerRow kLayers[] = {
          return true;
      },
      Compression::None, nullptr},
-    {Kind::BsnesMercury, 2, false, "", true, true, FoundIn::File, FindingKind::BsnesMercuryInGzip,
+    {Kind::BsnesMercury, 2, false, std::nullopt, true, true, FoundIn::File,
+     FindingKind::BsnesMercuryInGzip,
      [](Opening& o) {
          const BsnesMercuryCore core = FindBsnesMercuryWram(*o.core);
          o.state.wramOffset = o.coreOffset + core.wramOffset;
-         o.state.kind = "RetroArch state, bsnes-mercury (" + std::string(core.profile) + ")";
+         o.state.kind.core = StateKind::Core::BsnesMercury;
+         o.state.kind.profile = std::string(core.profile);
          return true;
      },
      Compression::None, nullptr},
@@ -156,19 +161,10 @@ const LayerRow* RowOf(Kind kind) {
     return nullptr;
 }
 
-std::string Join(const std::vector<std::string_view>& layers) {
-    std::string text;
-    for (const auto layer : layers) {
-        text += text.empty() ? "" : ", ";
-        text += layer;
-    }
-    return text;
-}
-
 // Runs the recognisers on the layer at hand, and the row of what they
-// found opens it, down to the work RAM; names the state's kind.
+// found opens it, down to the work RAM; says the state's kind.
 void Open(Opening& opening) {
-    std::vector<std::string_view> layers;
+    std::vector<StateLayer> layers;
     bool retroArch = false;
     const LayerRow* around = nullptr;  // the layer opened last
     for (;;) {
@@ -184,8 +180,8 @@ void Open(Opening& opening) {
                                   (row->retroArchOnly && !around->retroArch))) {
             throw Refused({.kind = row->nested, .in = in});
         }
-        if (!row->layer.empty()) {
-            layers.push_back(row->layer);
+        if (row->layer) {
+            layers.push_back(*row->layer);
         }
         retroArch = retroArch || row->retroArch;
         if (row->open(opening)) {
@@ -193,18 +189,20 @@ void Open(Opening& opening) {
         }
         around = row;
     }
-    Unwrapped& state = opening.state;
-    if (state.kind.empty()) {
-        state.kind = retroArch        ? "RetroArch state (" + Join(layers) + ")"
-                     : layers.empty() ? std::string("Snes9x state")
-                                      : "Snes9x state, " + Join(layers);
+    // The state's row said what only it knows (ZSNES's version, the
+    // bsnes-mercury core's profile); any other state is Snes9x's unless a
+    // layer around it, or its core, is RetroArch's.
+    StateKind& kind = opening.state.kind;
+    kind.layers = std::move(layers);
+    if (retroArch) {
+        kind.family = StateKind::Family::RetroArch;
     }
 }
 
 }  // namespace
 
-std::string ZsnesKind(int version) {
-    return version == 6 ? "ZSNES state (V0.6)" : "ZSNES state (V143)";
+StateKind ZsnesKind(int version) {
+    return {.family = StateKind::Family::Zsnes, .version = version == 6 ? "V0.6" : "V143"};
 }
 
 Unwrapped Unwrap(std::vector<std::uint8_t> file) {

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "state/containers/byte_source.h"
 #include "state/state_image.h"
+#include "state/state_kind.h"
 
 namespace tessaril::containers {
 
@@ -25,8 +25,8 @@ struct Unwrapped {
     std::vector<std::uint8_t> plain;
     // Where the 128 KiB of work RAM start in plain.
     std::size_t wramOffset = 0;
-    // What the file is, for the player: "Snes9x state, gzip".
-    std::string kind;
+    // What the file is: Snes9x's state in gzip, say.
+    StateKind kind;
 };
 
 // Opens a whole file's bytes (at most kMaxStateBytes): the recogniser chain
@@ -35,7 +35,7 @@ struct Unwrapped {
 Unwrapped Unwrap(std::vector<std::uint8_t> file);
 
 struct PartyRead {
-    std::string kind;  // as Unwrapped::kind
+    StateKind kind;  // as Unwrapped::kind
     RegionBytes regions;
 };
 
@@ -56,7 +56,7 @@ RegionBytes ReadRegions(ByteSource& data, std::uint64_t wram);
 // with the file's chunk size, at zlib level 6), or plain itself.
 std::vector<std::uint8_t> Rewrap(const Unwrapped& state);
 
-// The name of a ZSNES state of this header version, e.g. "ZSNES state (V143)".
-std::string ZsnesKind(int version);
+// A ZSNES state of this header version (6 or 143).
+StateKind ZsnesKind(int version);
 
 }  // namespace tessaril::containers

@@ -6,7 +6,6 @@
 #include <array>
 #include <limits>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -30,7 +29,7 @@ int WindowBits(Framing framing) {
 // caps keep them so), which this makes sure of.
 uInt Count(std::size_t size) {
     if (size > std::numeric_limits<uInt>::max()) {
-        throw std::length_error("buffer too large for zlib");
+        throw ZlibError(ZlibFailure::BufferTooLarge);
     }
     return static_cast<uInt>(size);
 }
@@ -197,9 +196,10 @@ void DeflateStream(std::span<const std::uint8_t> data, Framing framing,
         capacity *= 2;
         out.resize(start + capacity);
     }
+    const std::string words = stream.msg != nullptr ? stream.msg : "";
     deflateEnd(&stream);
     if (result != Z_STREAM_END) {
-        throw std::runtime_error("zlib could not compress the state");
+        throw ZlibError(ZlibFailure::CompressFailed, words);
     }
     out.resize(start + written);
 }

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "state/containers/byte_source.h"
+#include "state/failure.h"
 #include "state/finding.h"
 
 struct z_stream_s;
@@ -25,6 +29,24 @@ inline constexpr int kZlibLevel = 6;
 inline constexpr std::uint64_t kDeflateMaxRatio = 1032;
 
 enum class Framing { Zlib, Gzip };
+
+// zlib failing at the editor's own work: failure() says which, zlib() is
+// zlib's own words when it had any. what() is only the failure's name, for
+// a log.
+class ZlibError : public std::runtime_error {
+public:
+    explicit ZlibError(ZlibFailure failure, std::string zlib = {})
+        : std::runtime_error(std::string(ZlibFailureName(failure))),
+          failure_(failure),
+          zlib_(std::move(zlib)) {}
+
+    ZlibFailure failure() const { return failure_; }
+    const std::string& zlib() const { return zlib_; }
+
+private:
+    ZlibFailure failure_;
+    std::string zlib_;
+};
 
 // One zlib inflater, for one stream after another (an RZIP file's chunks
 // share one, reset between them).

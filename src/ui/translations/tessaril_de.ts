@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>eine andere Speicherung davon ist noch nicht beendet</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>ZSNES-Spielstand (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>Snes9x-Spielstand</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>Snes9x-Spielstand, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>RetroArch-Spielstand, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>RetroArch-Spielstand (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>Der Spielstand ist zu groß für zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib konnte den Spielstand nicht komprimieren</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib konnte den Spielstand nicht komprimieren: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>otro guardado de este archivo aún no ha terminado</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>estado de ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>estado de Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>estado de Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>estado de RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>estado de RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>El estado es demasiado grande para zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib no ha podido comprimir el estado</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib no ha podido comprimir el estado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>un autre enregistrement de ce fichier n’est pas terminé</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>état ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>état Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>état Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>état RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>état RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>L&apos;état est trop volumineux pour zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib n&apos;a pas pu compresser l&apos;état</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib n&apos;a pas pu compresser l&apos;état&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>un altro salvataggio di questo file non è ancora terminato</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>stato ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>stato Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>stato Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>stato RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>stato RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>Lo stato è troppo grande per zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib non è riuscito a comprimere lo stato</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib non è riuscito a comprimere lo stato: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

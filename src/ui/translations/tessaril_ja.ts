@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>このファイルの別の保存がまだ終わっていません</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>ZSNES ステート (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>Snes9x ステート</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>Snes9x ステート (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>RetroArch ステート、bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>RetroArch ステート (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>ステートが大きすぎて zlib で扱えません</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib でステートを圧縮できませんでした</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib でステートを圧縮できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

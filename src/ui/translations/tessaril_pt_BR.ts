@@ -797,6 +797,38 @@
         <source>another save of it has not ended</source>
         <translation>outro salvamento dele ainda não terminou</translation>
     </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>estado do ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>estado do Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>estado do Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>estado do RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>estado do RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>The state is too large for zlib</source>
+        <translation>O estado é grande demais para o zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>O zlib não conseguiu comprimir o estado</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>O zlib não conseguiu comprimir o estado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
