@@ -250,52 +250,38 @@ bool EditorSession::ask(const Question& question) {
 }
 
 SaveQuestions EditorSession::saveQuestions(bool saveAs) {
+    using Kind = Question::Kind;
     const std::filesystem::path file = state_->file();
     SaveQuestions questions;
     questions.overwriteChanged = [this, file, saveAs] {
-        Question question;
-        question.kind =
-            saveAs ? Question::Kind::SaveAsFromChanged : Question::Kind::OverwriteChanged;
-        question.state = file;
-        return ask(question);
+        return ask(
+            {.kind = saveAs ? Kind::SaveAsFromChanged : Kind::OverwriteChanged, .state = file});
     };
     questions.saveWithoutBackup = [this, file](const std::filesystem::path& backup,
                                                const Failure& failure) {
-        Question question;
-        question.kind = Question::Kind::SaveWithoutBackup;
-        question.state = file;
-        question.copy = backup;
-        question.failure = failure;
-        return ask(question);
+        return ask(
+            {.kind = Kind::SaveWithoutBackup, .state = file, .copy = backup, .failure = failure});
     };
     questions.overwriteGameChanges = [this](const std::vector<std::uint32_t>& addresses) {
-        Question question;
-        question.kind = Question::Kind::GameChanged;
-        question.addresses = addresses;
-        return ask(question);
+        return ask({.kind = Kind::GameChanged, .addresses = addresses});
     };
     return questions;
 }
 
 SaveQuestions EditorSession::restoreQuestions(const std::filesystem::path& version) {
+    using Kind = Question::Kind;
     const std::filesystem::path file = state_->file();
     SaveQuestions questions;
     questions.overwriteChanged = [this, file, version] {
-        Question question;
-        question.kind = Question::Kind::RestoreOverChanged;
-        question.state = file;
-        question.version = version;
-        return ask(question);
+        return ask({.kind = Kind::RestoreOverChanged, .state = file, .version = version});
     };
     questions.saveWithoutBackup = [this, file, version](const std::filesystem::path& copy,
                                                         const Failure& failure) {
-        Question question;
-        question.kind = Question::Kind::RestoreWithoutCopy;
-        question.state = file;
-        question.version = version;
-        question.copy = copy;
-        question.failure = failure;
-        return ask(question);
+        return ask({.kind = Kind::RestoreWithoutCopy,
+                    .state = file,
+                    .version = version,
+                    .copy = copy,
+                    .failure = failure});
     };
     return questions;
 }

@@ -49,11 +49,11 @@ public:
             RestoreWithoutCopy,  // copy of state could not be kept: restore version?
         };
         Kind kind = Kind::OverwriteChanged;
-        std::filesystem::path state;
-        std::filesystem::path version;  // a restore's
-        std::filesystem::path copy;     // the copy that could not be kept
-        Failure failure;
-        std::vector<std::uint32_t> addresses;
+        std::filesystem::path state = {};
+        std::filesystem::path version = {};  // a restore's
+        std::filesystem::path copy = {};     // the copy that could not be kept
+        Failure failure = {};
+        std::vector<std::uint32_t> addresses = {};
     };
     // Answers a question on the session's thread, while the work waits.
     using Asker = std::function<bool(const Question&)>;
