@@ -306,10 +306,8 @@ class PageTest(unittest.TestCase):
         findings = [json.loads(line) for line in lines]
         self.assertGreater(len(findings), 0)
         self.load(self.site.origin + "/")
-        worded = self.driver.execute_async_script(
-            "const [findings, done] = arguments;"
-            "import('./words.js').then(m => done(findings.map(f => m.words.finding(f))),"
-            " error => done(String(error)))",
+        worded = self.driver.execute_script(
+            "return arguments[0].map(f => globalThis.tessarilWords.words.finding(f))",
             [f["finding"] for f in findings])
         self.assertIsInstance(worded, list, worded)
         self.assertEqual(len(worded), len(findings))
