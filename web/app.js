@@ -1,7 +1,8 @@
 // The page: builds the boxes from the core's field rules, sends every
 // keystroke to the core, shows what it answers and words it. No format,
 // rule or conversion lives here; the core compiled to WebAssembly does them.
-import { LAYOUT, PARTY, words } from './words.js';
+// words.js, a classic script loaded before this module, holds every sentence.
+const { LAYOUT, PARTY, words, translatePage } = globalThis.tessarilWords;
 
 const $ = (id) => document.getElementById(id);
 
@@ -153,7 +154,7 @@ function makeBox(control) {
     box.append(new Option('', '', false, false));
     box.options[0].hidden = true;
     for (const entry of page.classes) {
-      box.append(new Option(entry));
+      box.append(new Option(words.className(entry)));
     }
     box.addEventListener('change', () => chose(rule, box));
   } else {
@@ -262,7 +263,10 @@ function changeBack(back) {
   setBox(changed.control, changed.text);
   showDocument(result);
   $(changed.control).focus();
-  const value = rule.kind === 'class' && changed.text === '' ? words.noClass : changed.text;
+  let value = changed.text;
+  if (rule.kind === 'class') {
+    value = changed.text === '' ? words.noClass : words.className(changed.text);
+  }
   say(words.changedBack(words.fieldOf(changed.slot, rule), value, changed.undone));
 }
 
@@ -404,6 +408,7 @@ function wire() {
 }
 
 async function start() {
+  translatePage(document);
   try {
     page.core = await globalThis.TessarilCore();
   } catch (error) {

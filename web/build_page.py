@@ -6,7 +6,9 @@ and a service worker that keeps exactly these files (its cache named after
 their contents). The single file: the same page with its style, the core
 (WebAssembly inside its script) and its scripts inlined, under a content
 security policy that allows those inline parts by their hashes and nothing
-else, so it works opened straight from the disk.
+else, so it works opened straight from the disk. Both carry the page's
+languages: the "Page" texts of the desktop's catalogues, finished ones only,
+as page_languages.js.
 """
 import argparse
 import base64
@@ -14,6 +16,7 @@ import hashlib
 import json
 import re
 import shutil
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 PAGE_FILES = ["index.html", "app.js", "words.js", "style.css", "manifest.webmanifest", "icon.svg"]
@@ -39,12 +42,43 @@ def inline_script(code: str) -> str:
     return code
 
 
-def build_site(source: Path, core: Path, site: Path) -> None:
+def page_catalogue(ts: Path) -> dict:
+    """The finished translations of the context "Page" in one catalogue."""
+    table = {}
+    for context in ET.parse(ts).getroot().iter("context"):
+        if context.findtext("name") != "Page":
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if source is None or translation is None or translation.get("type") or not translation.text:
+                continue
+            table[source] = translation.text
+    return table
+
+
+def page_languages(catalogues: Path) -> str:
+    """A classic script that hands words.js every language's table."""
+    languages = {}
+    for ts in sorted(catalogues.glob("tessaril_*.ts")):
+        code = ts.stem[len("tessaril_"):]
+        languages[code] = page_catalogue(ts)
+    if not languages:
+        raise SystemExit(f"build_page: no catalogues in {catalogues}")
+    text = json.dumps(languages, ensure_ascii=False, sort_keys=True, indent=0)
+    # Kept out of an inline script's way, and out of a JavaScript string's.
+    text = text.replace("</", "<\\/").replace("\u2028", "\\u2028").replace("\u2029", "\\u2029")
+    return ("// The page's languages, made from the desktop's catalogues when the page is built.\n"
+            f"globalThis.tessarilCatalogues = {text};\n")
+
+
+def build_site(source: Path, core: Path, languages: str, site: Path) -> None:
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
     for name in PAGE_FILES:
         shutil.copyfile(source / name, site / name)
+    (site / "page_languages.js").write_text(languages, encoding="utf-8")
     shutil.copyfile(core, site / "tessaril-core.js")
     shutil.copyfile(core.with_suffix(".wasm"), site / "tessaril-core.wasm")
     kept = sorted(p.name for p in site.iterdir())
@@ -58,17 +92,15 @@ def build_site(source: Path, core: Path, site: Path) -> None:
     (site / "sw.js").write_text(worker, encoding="utf-8")
 
 
-def build_single(source: Path, single_core: Path, out: Path) -> None:
+def build_single(source: Path, single_core: Path, languages: str, out: Path) -> None:
     page = read(source / "index.html")
     style = read(source / "style.css")
     core = inline_script(read(single_core))
-    words = read(source / "words.js")
-    words = re.sub(r"^export (const|function) ", r"\1 ", words, flags=re.M)
-    app = read(source / "app.js")
-    app, imports = re.subn(r"^import \{[^}]*\} from '\./words\.js';\n", "", app, flags=re.M)
-    if imports != 1 or re.search(r"^(import|export) ", words + app, flags=re.M):
-        raise SystemExit("build_page: the page's modules changed shape; teach build_page to inline them")
-    module = inline_script(words + "\n" + app)
+    languages = inline_script(languages)
+    words = inline_script(read(source / "words.js"))
+    module = inline_script(read(source / "app.js"))
+    if re.search(r"^(import|export) ", words + module, flags=re.M):
+        raise SystemExit("build_page: the page's scripts changed shape; teach build_page to inline them")
     icon = "data:image/svg+xml;base64," + base64.b64encode((source / "icon.svg").read_bytes()).decode()
 
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
@@ -76,6 +108,8 @@ def build_single(source: Path, single_core: Path, out: Path) -> None:
     page = replace_once(page, '<img src="icon.svg"', f'<img src="{icon}"')
     page = replace_once(page, '<link rel="stylesheet" href="style.css">', f"<style>{style}</style>")
     page = replace_once(page, '<script src="tessaril-core.js"></script>', f"<script>{core}</script>")
+    page = replace_once(page, '<script src="page_languages.js"></script>', f"<script>{languages}</script>")
+    page = replace_once(page, '<script src="words.js"></script>', f"<script>{words}</script>")
     page = replace_once(page, '<script type="module" src="app.js"></script>',
                         f'<script type="module">{module}</script>')
     policy = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">', page)
@@ -83,7 +117,8 @@ def build_single(source: Path, single_core: Path, out: Path) -> None:
         raise SystemExit("build_page: the page has no content security policy")
     # The core's WebAssembly travels inside its script as a data: address,
     # which the script fetches.
-    inline = (f"default-src 'none'; script-src {digest(core)} {digest(module)} 'wasm-unsafe-eval'; "
+    inline = (f"default-src 'none'; script-src {digest(core)} {digest(languages)} {digest(words)} "
+              f"{digest(module)} 'wasm-unsafe-eval'; "
               f"style-src {digest(style)}; img-src data:; connect-src data:; object-src 'none'; base-uri 'none'; "
               "form-action 'none'")
     page = page.replace(policy.group(1), inline)
@@ -98,9 +133,12 @@ def main() -> None:
     parser.add_argument("--single-core", type=Path, required=True)
     parser.add_argument("--site", type=Path, required=True)
     parser.add_argument("--single", type=Path, required=True)
+    parser.add_argument("--catalogues", type=Path, required=True,
+                        help="the folder of the desktop's catalogues (tessaril_<code>.ts)")
     args = parser.parse_args()
-    build_site(args.source, args.core, args.site)
-    build_single(args.source, args.single_core, args.single)
+    languages = page_languages(args.catalogues)
+    build_site(args.source, args.core, languages, args.site)
+    build_single(args.source, args.single_core, languages, args.single)
 
 
 if __name__ == "__main__":

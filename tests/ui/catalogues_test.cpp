@@ -102,7 +102,8 @@ void CataloguesTest::everyTextIsTranslated() {
     lupdate.start(QStringLiteral(TESSARIL_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("-no-obsolete"), QStringLiteral("-I"), source + "/src",
-                   source + QStringLiteral("/src/ui"), QStringLiteral("-ts"), copy});
+                   source + QStringLiteral("/src/ui"), source + QStringLiteral("/web/words.js"),
+                   QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(-1));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 

@@ -13,12 +13,14 @@ import argparse
 import functools
 import http.server
 import json
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from selenium import webdriver
@@ -29,6 +31,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
 SHARED_STATES = (Path(__file__).resolve().parents[2] / ".." / "shared" / "states").resolve()
+CATALOGUES = Path(__file__).resolve().parents[2] / "src" / "ui" / "translations"
 # Only bounds a failure: every wait ends as soon as what it waits for happens.
 PATIENCE = 60
 
@@ -82,11 +85,29 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def browser(downloads):
+def page_catalogue(language):
+    """The finished "Page" translations of one of the desktop's catalogues."""
+    table = {}
+    root = ET.parse(CATALOGUES / f"tessaril_{language}.ts").getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") == "Page":
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation.get("type") is None and translation.text:
+                    table[message.findtext("source")] = translation.text
+    return table
+
+
+def qt_arg(text, *values):
+    """%1, %2… replaced as QString::arg does with several values."""
+    return re.sub(r"%([1-9])", lambda m: str(values[int(m.group(1)) - 1]), text)
+
+
+def browser(downloads, language="en-US"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                 "--window-size=1280,800", "--lang=en-US", "--no-first-run",
+                 "--window-size=1280,800", f"--lang={language}", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-default-apps", "--disable-features=Translate"):
         options.add_argument(flag)
@@ -94,6 +115,7 @@ def browser(downloads):
         "download.default_directory": str(downloads),
         "download.prompt_for_download": False,
         "safebrowsing.enabled": False,
+        "intl.accept_languages": language,
     })
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -306,10 +328,8 @@ class PageTest(unittest.TestCase):
         findings = [json.loads(line) for line in lines]
         self.assertGreater(len(findings), 0)
         self.load(self.site.origin + "/")
-        worded = self.driver.execute_async_script(
-            "const [findings, done] = arguments;"
-            "import('./words.js').then(m => done(findings.map(f => m.words.finding(f))),"
-            " error => done(String(error)))",
+        worded = self.driver.execute_script(
+            "return arguments[0].map(f => globalThis.tessarilWords.words.finding(f))",
             [f["finding"] for f in findings])
         self.assertIsInstance(worded, list, worded)
         self.assertEqual(len(worded), len(findings))
@@ -404,6 +424,62 @@ class PageTest(unittest.TestCase):
                     self.driver.save_screenshot(str(self.out / f"page-{name}.png"))
                 finally:
                     self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_8_the_page_speaks_german_from_the_catalogue(self):
+        german = page_catalogue("de")
+        downloads = self.work / "downloads-de"
+        downloads.mkdir()
+        english_driver = self.driver
+        self.driver = browser(downloads, "de")
+        try:
+            self.load(self.site.origin + "/")
+            self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "de")
+            for button, source in (("btnOpen", "Open…"), ("btnSave", "Save"), ("btnUndo", "Undo"),
+                                   ("btnRedo", "Redo")):
+                self.assertEqual(self.el(button).text, german[source], button)
+            self.assertEqual(self.el("tab1").get_attribute("textContent"), qt_arg(german["Player #%1"], 2))
+            # A refused file, worded by the catalogue: an empty one.
+            empty = self.work / "leer.state"
+            empty.write_bytes(b"")
+            self.open_state(empty)
+            self.assertEqual(self.text("status"),
+                             qt_arg(german["%1 is not a save state this editor can edit: %2."],
+                                    empty.name, german["it is empty"]))
+            state = self.every_state()[0]
+            self.open_state(state)
+            self.assertEqual(self.text("status"), qt_arg(german["Opened %1."], state.name))
+            self.type_into("txtLevel", "42")
+            self.assertEqual(self.text("unsaved"), german["Unsaved edits"])
+            visible = self.driver.execute_script(
+                "return [document.body.innerText, document.title,"
+                " ...[...document.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))]"
+                ".join('\\n')")
+            for downloads_old in downloads.iterdir():
+                downloads_old.unlink()
+            ActionKeys(self.driver).control("s")
+            self.wait(lambda: (downloads / state.name).exists(), f"no download of {state.name}")
+            self.assertEqual(self.text("status"),
+                             qt_arg(german["Saved %1 as a download; the state you opened is unchanged."],
+                                    state.name))
+            visible += "\n" + self.text("status")
+            # No English sentence is left: no piece of two words or more of an
+            # English text that German words otherwise.
+            for source, translation in german.items():
+                if translation == source:
+                    continue
+                for piece in re.split(r"%\d", source):
+                    if len(re.findall(r"[A-Za-z]{2,}", piece)) >= 2:
+                        self.assertNotIn(piece.strip(), visible, f"English left: {source!r}")
+            # The single file carries the languages inline, under its policy.
+            single = self.work / "tessaril-editor-de.html"
+            shutil.copyfile(ARGS.single, single)
+            self.load(single.as_uri())
+            self.assertEqual(self.el("btnOpen").text, german["Open…"])
+            errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+            self.assertEqual(errors, [], "the single file reported errors")
+        finally:
+            self.driver.quit()
+            self.driver = english_driver
 
 
 class ActionKeys:

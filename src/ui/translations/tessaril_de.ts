@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>MP:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>Stä:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>Ges:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>Vit:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>Int:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>Geist:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Glück:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>EP:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>Angriff:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>Ausweichen:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>Abwehr:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>M-Abwehr:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>HP aktuell</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>MP aktuell</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>Geschick</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>Vitalität</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Intelligenz</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>Geist</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>HP maximal</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>MP maximal</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>Angriff links</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>Ausweichen links</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>Abwehr links</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>Magie-Abwehr links</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>Angriff rechts</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>Ausweichen rechts</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>Abwehr rechts</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>Magie-Abwehr rechts</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc, Geld der Gruppe</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-Kämpfer</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-Ringer</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-Dieb</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-Magier</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-Kleriker</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-Amazone</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>keine Klasse</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1 ist jetzt %2, der höchstmögliche Wert.</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1 ist jetzt %2, der kleinstmögliche Wert.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>%1 ist kein Spielstand, den dieser Editor bearbeiten kann: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>%1 als Download gespeichert; der geöffnete Spielstand bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>der Geldbetrag %1 passt nicht in die drei Bytes des Spielstands (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>der Spielstand ist zu groß für zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib konnte den Spielstand nicht komprimieren</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib konnte den Spielstand nicht komprimieren: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>Ein Name kann nur Zeichen aus Latin-1 enthalten.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>%1 hat ungespeicherte Änderungen. Einen anderen Spielstand öffnen und sie verwerfen?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>Deine Änderungen sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>%2 von Spieler %1</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1 zurück auf %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1 wieder auf %2</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>Der Editor konnte in diesem Browser nicht starten: Er braucht WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>Öffne einen Spielstand von ZSNES, Snes9x oder RetroArch (Snes9x- oder bsnes-mercury-Cores) oder zieh ihn hierher. Er wird nur auf diesem Gerät gelesen und bearbeitet: Nichts wird hochgeladen.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Charaktere</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Bearbeite die Gruppe eines Tessaril-Spielstands auf deinem eigenen Gerät: Nichts wird hochgeladen.</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>ZSNES-Spielstand (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>Snes9x-Spielstand</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>Snes9x-Spielstand, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>RetroArch-Spielstand, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>RetroArch-Spielstand (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>ungültige Daten</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>es ist eine ZSNES-Aufnahme (Movie), kein Spielstand</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>ein mit RZIP-Version %1 komprimierter RetroArch-Spielstand, den dieser Editor noch nicht lesen kann; schalte in RetroArch Einstellungen &gt; Speichern &gt; Savestate Kompression aus und speichere den Spielstand erneut</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand, der vorzeitig endet</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand der Serializer-Version %1 (der Editor liest die Version %2 von bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>es ist ein bsnes- oder higan-Spielstand mit einem anderen Aufbau als dem von bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>es ist ein Mesen-Spielstand</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>es ist ein ZIP-Archiv (bsnes speichert seine Spielstände gezippt als .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>alle %1 Bytes sind %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>es ist eine Textdatei (beginnt mit „%1“)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>kein Spielstand (beginnt mit %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>zu groß für einen Spielstand (%1 Bytes; der Editor liest höchstens %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>ein ZSNES-Spielstand mit anderem Aufbau (Größe %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>ein ZSNES-Spielstand aus der Zeit vor Version 0.60 (Versionsbyte %1), dessen Aufbau abweicht</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>es ist kein ZSNES-Spielstand mehr</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>der Inhalt ist nochmals komprimiert, was kein Emulator tut</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>darin steckt ein weiterer RASTATE-Container, den RetroArch nie schreibt</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>darin steckt ein Snes9x-Spielstand</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>darin steckt ein ZSNES-Spielstand, den ZSNES nie verpackt</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>darin steckt ein bsnes-mercury-Spielstand, den nur RetroArch schreibt, und nie mit gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>ein Snes9x-Spielstand mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>ein beschädigter Snes9x-Spielstand (kein Block-Header bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>ein beschädigter Snes9x-Spielstand (Block %1 hat keine Länge)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>ein Snes9x-Spielstand, der vorzeitig endet (in einem Block-Header bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>ein Snes9x-Spielstand, der vorzeitig endet (Block %1 mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>ein Snes9x-Spielstand, dessen RAM-Block %1 Bytes enthält statt %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>ein Snes9x-Spielstand ohne RAM-Block</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>die gzip-Daten sind beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>die gzip-Daten enden vorzeitig</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>die gzip-Daten enthalten mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>eine gzip-Datei mit %1 unerwarteten Bytes nach ihren Daten</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>eine RZIP-Datei mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>eine RZIP-Datei mit unmöglicher Chunk-Größe (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>eine RZIP-Datei, die %1 Bytes angibt, mehr als ein Spielstand enthält</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>eine RZIP-Datei mit %1 unerwarteten Bytes nach ihrem letzten Chunk</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>eine RZIP-Datei, die vorzeitig endet (RZIP-Chunk %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>eine RZIP-Datei, die vorzeitig endet (RZIP-Chunk %1 mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>eine beschädigte RZIP-Datei (RZIP-Chunk %1 füllt seine %2 Bytes nicht)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>RZIP-Chunk %1 endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>RZIP-Chunk %1 enthält mehr als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>RZIP-Chunk %1 ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>ein RASTATE-Container der Version %1, die dieser Editor nicht kennt</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet (in einem Block-Header)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>ein RASTATE-Container, der vorzeitig endet (sein Block „%1“ mit %2 Bytes reicht über das Ende hinaus)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>ein RetroArch-Spielstand ohne den Spielstand des Cores (kein MEM-Block)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>ein bsnes-mercury-Spielstand, der vorzeitig endet (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>ein bsnes-mercury-Spielstand mit beschädigtem Header</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>ein bsnes-mercury-Spielstand eines Profils, das der Editor nicht kennt („%1“)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>ein bsnes-mercury-Spielstand (%1), der vorzeitig endet (%2 Bytes von mindestens %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>ein bsnes-mercury-Spielstand (%1) eines Moduls mit Spezialchip oder eines anderen Builds des Cores (%2 Bytes mehr als ohne SRAM, was keine SRAM-Größe ist)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>mit gzip komprimiert, aber %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>mit RZIP komprimiert, aber %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>ein RetroArch-Spielstand, dessen Core-Spielstand weder ein Snes9x- noch ein bsnes-mercury-Spielstand ist: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>kein Spielstand</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>

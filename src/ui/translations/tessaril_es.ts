@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>PV:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>PM:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>Fue:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>Agi:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>Vit:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>Int:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>Espíritu:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Suerte:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>Exp:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>Ataque:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>Evasión:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>Defensa:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>Def. mág.:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>Experiencia</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>PV actuales</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>PM actuales</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>Agilidad</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>Vitalidad</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Inteligencia</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>Espíritu</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>PV máximos</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>PM máximos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>Ataque izquierdo</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>Evasión izquierda</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>Defensa izquierda</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>Defensa mágica izquierda</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>Ataque derecho</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>Evasión derecha</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>Defensa derecha</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>Defensa mágica derecha</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc, dinero del grupo</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-Guerrero</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-Luchador</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-Ladrón</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-Mago</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-Clérigo</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-Amazona</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1: se ha ajustado a %2, el máximo posible.</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1: se ha ajustado a %2, el mínimo posible.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>Se ha abierto %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>%1 no es un estado guardado que este editor pueda editar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se ha podido leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>Se ha guardado %1 como descarga; el estado que abriste no cambia.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>No se ha podido guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>el dinero, %1, no cabe en los tres bytes del estado (como máximo, %2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>el estado es demasiado grande para zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib no ha podido comprimir el estado</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib no ha podido comprimir el estado: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>Un nombre solo admite los caracteres de Latin-1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>No hay nada que deshacer.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>No hay nada que rehacer.</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Abrir otro estado y descartarlos?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>Tus cambios no están guardados.</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>%2 del Jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1: de vuelta a %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1: de nuevo %2</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>El editor no ha podido iniciarse en este navegador: necesita WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>Abre un estado de ZSNES, Snes9x o RetroArch (núcleos Snes9x o bsnes-mercury), o suéltalo aquí. Se lee y se edita solo en este dispositivo: no se sube nada.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personajes</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Edita el grupo de un estado guardado de Tessaril en tu propio dispositivo: no se sube nada.</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>estado de ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>estado de Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>estado de Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>estado de RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>estado de RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>datos no válidos</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>es una película de ZSNES, no un estado</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>un estado de RetroArch comprimido con la versión %1 de RZIP, que este editor aún no puede leer; en RetroArch, desactiva Ajustes &gt; Guardado &gt; «Guardados rápidos: compresión» y vuelve a guardar el estado</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>es un estado de bsnes o higan truncado</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>es un estado de bsnes o higan con la versión de serializador %1 (el editor lee la versión %2 de bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>es un estado de bsnes o higan con una estructura distinta de la de bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>es un estado de Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>es un archivo ZIP (bsnes guarda sus estados comprimidos en ZIP como .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>todos sus %1 bytes valen %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>es un archivo de texto (empieza por «%1»)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>no es un estado guardado (empieza por %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>demasiado grande para ser un estado guardado (%1 bytes; el máximo que lee el editor es %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>un estado de ZSNES con otra estructura (tamaño: %1 bytes)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>un estado de ZSNES anterior a la versión 0.60 (byte de versión %1), cuya estructura es distinta</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>ya no es un estado de ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>está comprimido dos veces, algo que no hace ningún emulador</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>contiene otro contenedor RASTATE, algo que RetroArch nunca escribe</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>contiene un estado de Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>contiene un estado de ZSNES, y ZSNES nunca envuelve sus estados</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>contiene un estado de bsnes-mercury, que solo escribe RetroArch, y nunca con gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>un estado de Snes9x con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>un estado de Snes9x dañado (no hay cabecera de bloque en el byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>un estado de Snes9x dañado (el bloque %1 no tiene longitud)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>un estado de Snes9x truncado (en una cabecera de bloque en el byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>un estado de Snes9x truncado (el bloque %1, de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>un estado de Snes9x cuyo bloque de RAM contiene %1 bytes, no %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>un estado de Snes9x sin bloque de RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>los datos gzip están dañados (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>los datos gzip están truncados</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>los datos gzip contienen más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>un archivo gzip con %1 bytes inesperados tras sus datos</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>un archivo RZIP con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>un archivo RZIP con un tamaño de fragmento imposible (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>un archivo RZIP que declara %1 bytes, más de los que contiene un estado guardado</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>un archivo RZIP con %1 bytes inesperados tras su último fragmento</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>un archivo RZIP truncado (falta el fragmento RZIP %1)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>un archivo RZIP truncado (el fragmento RZIP %1, de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>un archivo RZIP dañado (el fragmento RZIP %1 no llena sus %2 bytes)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>el fragmento RZIP %1 está truncado</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>el fragmento RZIP %1 contiene más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>el fragmento RZIP %1 está dañado (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>un contenedor RASTATE truncado</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>un contenedor RASTATE de la versión %1, que este editor no conoce</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>un contenedor RASTATE truncado (en una cabecera de bloque)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>un contenedor RASTATE truncado (su bloque «%1», de %2 bytes, sobrepasa el final)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>un estado de RetroArch sin el estado del núcleo (no hay bloque MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>un estado de bsnes-mercury truncado (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>un estado de bsnes-mercury con la cabecera dañada</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>un estado de bsnes-mercury de un perfil que el editor no conoce («%1»)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>un estado de bsnes-mercury (%1) truncado (%2 bytes, de al menos %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>un estado de bsnes-mercury (%1) de un cartucho con un chip especial, o de otra compilación del núcleo (%2 bytes más que sin SRAM, lo que no corresponde a ningún tamaño de SRAM)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>comprimido con gzip, pero %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>comprimido con RZIP, pero %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>un estado de RetroArch cuyo estado del núcleo no es ni un estado de Snes9x ni uno de bsnes-mercury: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>no es un estado guardado</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>

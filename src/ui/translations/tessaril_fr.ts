@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>PV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>PM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>For&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>Agi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>Vit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>Int&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>Esprit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Chance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>Exp&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>Attaque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>Esquive&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>Défense&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>Déf. mag.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>PV actuels</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>PM actuels</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>Agilité</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>Vitalité</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>Esprit</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>PV maximum</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>PM maximum</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>Attaque gauche</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>Esquive gauche</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>Défense gauche</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>Défense magique gauche</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>Attaque droite</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>Esquive droite</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>Défense droite</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>Défense magique droite</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc, argent du groupe</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-Guerrier</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-Lutteur</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-Voleur</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-Magicien</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-Clerc</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-Amazone</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>aucune classe</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1 vaut maintenant %2, le maximum possible.</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1 vaut maintenant %2, le minimum possible.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>%1 n&apos;est pas un état de sauvegarde que cet éditeur peut modifier&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>%1 est enregistré en téléchargement&#xa0;; l’état ouvert reste inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>l’argent, %1, ne tient pas dans les trois octets de l’état (%2 au plus)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire ne suffit pas</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>l’état est trop volumineux pour zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib n&apos;a pas pu compresser l&apos;état</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib n&apos;a pas pu compresser l&apos;état&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>Un nom ne contient que des caractères de Latin-1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Rien à annuler.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Rien à rétablir.</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>%1 a des modifications non enregistrées. Ouvrir un autre état et les abandonner&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>Vos modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>%2 du Joueur %1</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1 revient à %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1 repasse à %2</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>L’éditeur n’a pas pu démarrer dans ce navigateur&#xa0;: il lui faut WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>Ouvrez un état de ZSNES, Snes9x ou RetroArch (cœurs Snes9x ou bsnes-mercury), ou déposez-le ici. Il est lu et modifié sur cet appareil uniquement&#xa0;: rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Modifiez le groupe d’un état de sauvegarde de Tessaril sur votre propre appareil&#xa0;: rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>état ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>état Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>état Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>état RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>état RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>données non valides</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>c&apos;est une vidéo ZSNES, pas un état</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>un état RetroArch compressé avec RZIP version %1, que cet éditeur ne sait pas encore lire&#xa0;; dans RetroArch, désactivez Réglages &gt; Sauvegarde &gt; Compression des sauvegardes instantanées et sauvegardez de nouveau l&apos;état</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>c&apos;est un état bsnes ou higan tronqué</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>c&apos;est un état bsnes ou higan de version de sérialisation %1 (l&apos;éditeur lit la version %2, celle de bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>c&apos;est un état bsnes ou higan d&apos;une structure autre que celle de bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>c&apos;est un état Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>c&apos;est une archive ZIP (bsnes conserve ses états compressés en ZIP, sous l&apos;extension .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>tous ses %1 octets valent %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>c&apos;est un fichier texte (il commence par «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>ce n&apos;est pas un état de sauvegarde (il commence par %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>trop grand pour un état de sauvegarde (%1 octets&#xa0;; l&apos;éditeur en lit %2 au plus)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>un état ZSNES d&apos;une autre structure (taille de %1 octets)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>un état ZSNES antérieur à la version 0.60 (octet de version %1), dont la structure diffère</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>ce n&apos;est plus un état ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>il est compressé deux fois, ce qu&apos;aucun émulateur ne fait</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>il contient un autre conteneur RASTATE, ce que RetroArch n&apos;écrit jamais</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>il contient un état Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>il contient un état ZSNES, alors que ZSNES n&apos;emballe jamais ses états</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>il contient un état bsnes-mercury, que seul RetroArch écrit, et jamais avec gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>un état Snes9x dont l&apos;en-tête est endommagé</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>un état Snes9x endommagé (pas d&apos;en-tête de bloc à l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>un état Snes9x endommagé (le bloc %1 n&apos;a pas de longueur)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>un état Snes9x tronqué (dans un en-tête de bloc à l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>un état Snes9x tronqué (le bloc %1 de %2 octets dépasse la fin)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>un état Snes9x dont le bloc RAM contient %1 octets, et non %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>un état Snes9x sans bloc RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>les données gzip sont endommagées (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>les données gzip sont tronquées</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>les données gzip contiennent plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>un fichier gzip avec %1 octets inattendus après ses données</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>un fichier RZIP dont l&apos;en-tête est endommagé</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>un fichier RZIP avec une taille de segment impossible (%1 octets)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>un fichier RZIP qui annonce %1 octets, plus que n&apos;en contient un état de sauvegarde</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>un fichier RZIP avec %1 octets inattendus après son dernier segment</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>un fichier RZIP tronqué (le segment RZIP %1 manque)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>un fichier RZIP tronqué (le segment RZIP %1 de %2 octets dépasse la fin)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>un fichier RZIP endommagé (le segment RZIP %1 ne remplit pas ses %2 octets)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>le segment RZIP %1 est tronqué</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>le segment RZIP %1 contient plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>le segment RZIP %1 est endommagé (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>un conteneur RASTATE tronqué</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>un conteneur RASTATE de version %1, que cet éditeur ne connaît pas</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>un conteneur RASTATE tronqué (dans un en-tête de bloc)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>un conteneur RASTATE tronqué (son bloc «&#xa0;%1&#xa0;» de %2 octets dépasse la fin)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>un état RetroArch sans l&apos;état du cœur (pas de bloc MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>un état bsnes-mercury tronqué (%1 octets)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>un état bsnes-mercury dont l&apos;en-tête est endommagé</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>un état bsnes-mercury d&apos;un profil que l&apos;éditeur ne connaît pas («&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>un état bsnes-mercury (%1) tronqué (%2 octets, sur au moins %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>un état bsnes-mercury (%1) d&apos;une cartouche à puce spéciale, ou d&apos;une autre compilation du cœur (%2 octets de plus que sans SRAM, ce qui ne correspond à aucune taille de SRAM)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>compressé avec gzip, mais %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>compressé avec RZIP, mais %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>un état RetroArch dont l&apos;état du cœur n&apos;est ni un état Snes9x ni un état bsnes-mercury&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>ce n&apos;est pas un état de sauvegarde</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>

@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>PV:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>PM:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>For:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>Agi:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>Vit:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>Int:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>Spirito:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Fortuna:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>Esp:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>Attacco:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>Evasione:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>Difesa:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>Dif. Mag.:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>Esp</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>PV attuali</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>PM attuali</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>Spirito</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>PV massimi</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>PM massimi</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>Attacco a sinistra</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>Evasione a sinistra</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>Difesa a sinistra</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>Dif. Mag. a sinistra</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>Attacco a destra</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>Evasione a destra</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>Difesa a destra</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>Dif. Mag. a destra</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc, denaro del gruppo</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-Guerriero</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-Lottatore</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-Ladro</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-Mago</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-Chierico</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-Amazzone</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>nessuna classe</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1 ora vale %2, il massimo possibile.</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1 ora vale %2, il minimo possibile.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>Aperto %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>%1 non è uno stato salvato che questo editor può modificare: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>%1 salvato come download; lo stato che hai aperto resta invariato.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>Impossibile salvare %1: %2.</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>il denaro %1 non entra nei tre byte dello stato (al massimo %2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la memoria non è sufficiente</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>lo stato è troppo grande per zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib non è riuscito a comprimere lo stato</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib non è riuscito a comprimere lo stato: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>Un nome può contenere solo i caratteri di Latin-1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Niente da annullare.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Niente da ripetere.</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>%1 ha modifiche non salvate. Aprire un altro stato e perderle?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>Le tue modifiche non sono salvate.</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>%2 del Giocatore %1</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1 torna a %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1 di nuovo %2</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>L’editor non è riuscito ad avviarsi in questo browser: richiede WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Apri…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>Apri uno stato di ZSNES, Snes9x o RetroArch (core Snes9x o bsnes-mercury), o trascinalo qui. Viene letto e modificato solo su questo dispositivo: non viene caricato nulla.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personaggi</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Modifica il gruppo di uno stato salvato di Tessaril sul tuo dispositivo: non viene caricato nulla.</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>stato ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>stato Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>stato Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>stato RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>stato RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>dati non validi</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>è un filmato ZSNES, non uno stato</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>uno stato RetroArch compresso con RZIP versione %1, che questo editor non sa ancora leggere; in RetroArch disattiva Impostazioni &gt; Salvataggi &gt; Compressione degli Stati di salvataggio e salva di nuovo lo stato</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>è uno stato bsnes o higan troncato</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>è uno stato bsnes o higan con serializzatore versione %1 (l&apos;editor legge la versione %2 di bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>è uno stato bsnes o higan con una struttura diversa da quella di bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>è uno stato Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>è un archivio ZIP (bsnes salva i suoi stati compressi come .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>tutti i suoi %1 byte valgono %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>è un file di testo (inizia con «%1»)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>non è uno stato salvato (inizia con %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>troppo grande per uno stato salvato (%1 byte; il massimo che l&apos;editor legge è %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>uno stato ZSNES con un&apos;altra struttura (dimensione %1 byte)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>uno stato ZSNES precedente alla versione 0.60 (byte di versione %1), con una struttura diversa</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>non è più uno stato ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>è compresso due volte, cosa che nessun emulatore fa</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>contiene un altro contenitore RASTATE, cosa che RetroArch non fa mai</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>contiene uno stato Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>contiene uno stato ZSNES, che ZSNES non incapsula mai</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>contiene uno stato bsnes-mercury, che solo RetroArch scrive, e mai con gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>uno stato Snes9x con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>uno stato Snes9x danneggiato (nessuna intestazione di blocco al byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>uno stato Snes9x danneggiato (il blocco %1 non ha una lunghezza)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>uno stato Snes9x troncato (in un&apos;intestazione di blocco al byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>uno stato Snes9x troncato (il blocco %1 di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>uno stato Snes9x il cui blocco RAM contiene %1 byte, non %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>uno stato Snes9x senza blocco RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>i dati gzip sono danneggiati (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>i dati gzip sono troncati</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>i dati gzip contengono più di %1 byte</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>un file gzip con %1 byte inattesi dopo i dati</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>un file RZIP con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>un file RZIP con una dimensione dei blocchi impossibile (%1 byte)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>un file RZIP che dichiara %1 byte, più di quanti ne contenga uno stato salvato</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>un file RZIP con %1 byte inattesi dopo l&apos;ultimo blocco</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>un file RZIP troncato (manca il blocco RZIP %1)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>un file RZIP troncato (il blocco RZIP %1 di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>un file RZIP danneggiato (il blocco RZIP %1 non riempie i suoi %2 byte)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>il blocco RZIP %1 è troncato</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>il blocco RZIP %1 contiene più di %2 byte</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>il blocco RZIP %1 è danneggiato (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>un contenitore RASTATE troncato</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>un contenitore RASTATE di versione %1, che questo editor non conosce</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>un contenitore RASTATE troncato (in un&apos;intestazione di blocco)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>un contenitore RASTATE troncato (il suo blocco «%1» di %2 byte va oltre la fine)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>uno stato RetroArch senza lo stato del core (nessun blocco MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>uno stato bsnes-mercury troncato (%1 byte)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>uno stato bsnes-mercury con l&apos;intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>uno stato bsnes-mercury di un profilo che l&apos;editor non conosce («%1»)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>uno stato bsnes-mercury (%1) troncato (%2 byte, su almeno %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>uno stato bsnes-mercury (%1) di una cartuccia con un chip speciale, o di un&apos;altra build del core (%2 byte in più rispetto a uno stato senza SRAM, che non corrispondono a nessuna dimensione di SRAM)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>compresso con gzip, ma %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>compresso con RZIP, ma %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>uno stato RetroArch il cui stato del core non è né uno stato Snes9x né uno stato bsnes-mercury: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>non è uno stato salvato</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>

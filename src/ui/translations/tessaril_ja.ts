@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>職業:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>MP:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>力:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>素早さ:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>体力:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>知力:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>精神:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>運:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>経験値:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>攻撃力:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>回避率:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>防御力:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>魔法防御:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>経験値</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>現在HP</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>現在MP</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>力</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>素早さ</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>知力</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>精神</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>運</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>最大HP</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>最大MP</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>職業</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>攻撃力(左)</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>回避率(左)</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>防御力(左)</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>魔法防御(左)</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>攻撃力(右)</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>回避率(右)</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>防御力(右)</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>魔法防御(右)</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc(パーティの所持金)</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-戦士</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-格闘家</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-盗賊</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-魔法使い</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-僧侶</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-アマゾネス</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>職業なし</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1は最大値の%2になりました。</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1は最小値の%2になりました。</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>「%1」を開きました。</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>未保存の編集</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>「%1」は、このエディタで編集できるステートセーブではありません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>「%1」を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>「%1」をダウンロードとして保存しました。開いたステートは変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>「%1」を保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>所持金 %1 は、ステートの 3 バイトに収まりません (最大 %2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>ステートが大きすぎて zlib で扱えません</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>zlib でステートを圧縮できませんでした</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>zlib でステートを圧縮できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>名前には Latin-1 の文字しか使えません。</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>元に戻す操作はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>やり直す操作はありません。</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>「%1」には未保存の編集があります。編集内容を破棄して別のステートを開きますか?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>編集内容は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>プレイヤー%1の%2</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1を%2に戻しました</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1を再び%2にしました</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>このブラウザではエディタを起動できませんでした: WebAssembly が必要です。</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>ZSNES、Snes9x、RetroArch (Snes9x または bsnes-mercury のコア) のステートを開くか、ここにドロップしてください。読み込みも編集もこの端末の中だけで行われ、何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>ステート</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>キャラクター</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Tessaril のステートセーブのパーティを自分の端末で編集できます。何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>ZSNES ステート (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>Snes9x ステート</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>Snes9x ステート (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>RetroArch ステート、bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>RetroArch ステート (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>無効なデータ</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空のファイルです</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>ZSNES のムービーで、ステートではありません</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>RZIP バージョン %1 で圧縮された RetroArch ステートで、このエディタではまだ読み込めません。RetroArch で 設定 &gt; 保存 &gt; 「Savestate Compression」をオフにして、ステートをもう一度保存してください</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>途中で切れた bsnes または higan のステートです</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>シリアライザーのバージョンが %1 の bsnes または higan のステートです (このエディタが読み込めるのは bsnes-mercury のバージョン %2 です)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>bsnes-mercury とは異なるレイアウトの bsnes または higan のステートです</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>Mesen のステートです</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>ZIP アーカイブです (bsnes はステートを ZIP で圧縮した .bsz として保存します)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>%1 バイトがすべて %2 です</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>テキストファイルです (先頭は「%1」です)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>ステートセーブではありません (先頭は %1 です)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>ステートセーブとしては大きすぎます (%1 バイト。このエディタが読み込めるのは %2 バイトまでです)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>別のレイアウトの ZSNES ステートです (サイズ %1 バイト)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>バージョン 0.60 より前の ZSNES ステートで (バージョンバイト %1)、レイアウトが異なります</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>もう ZSNES ステートではありません</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>二重に圧縮されています (そうするエミュレーターはありません)</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>中に別の RASTATE コンテナが入っています (RetroArch はこのようには書き込みません)</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>中に Snes9x ステートが入っています</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>中に ZSNES ステートが入っています (ZSNES はステートをこのように包みません)</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>中に bsnes-mercury ステートが入っています (これを書き込むのは RetroArch だけで、gzip で圧縮することはありません)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>ヘッダーが壊れた Snes9x ステートです</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>壊れた Snes9x ステートです (バイト位置 %1 にブロックヘッダーがありません)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>壊れた Snes9x ステートです (ブロック %1 に長さがありません)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>途中で切れた Snes9x ステートです (バイト位置 %1 のブロックヘッダーの途中)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>途中で切れた Snes9x ステートです (%2 バイトのブロック %1 がファイルの終わりを越えています)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>RAM ブロックが %2 バイトではなく %1 バイトの Snes9x ステートです</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>RAM ブロックのない Snes9x ステートです</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>gzip データが壊れています (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>gzip データが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>gzip データが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>データの後に想定外の %1 バイトがある gzip ファイルです</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>ヘッダーが壊れた RZIP ファイルです</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>チャンクサイズがありえない値 (%1 バイト) の RZIP ファイルです</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>%1 バイトという、ステートセーブより大きいサイズを示す RZIP ファイルです</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>最後のチャンクの後に想定外の %1 バイトがある RZIP ファイルです</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>途中で切れた RZIP ファイルです (RZIP チャンク %1 がありません)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>途中で切れた RZIP ファイルです (%2 バイトの RZIP チャンク %1 がファイルの終わりを越えています)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>壊れた RZIP ファイルです (RZIP チャンク %1 が %2 バイトに足りません)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>RZIP チャンク %1 が途中で切れています</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>RZIP チャンク %1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>RZIP チャンク %1 が壊れています (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>途中で切れた RASTATE コンテナです</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>このエディタが知らないバージョン %1 の RASTATE コンテナです</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>途中で切れた RASTATE コンテナです (ブロックヘッダーの途中)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>途中で切れた RASTATE コンテナです (%2 バイトのブロック「%1」がファイルの終わりを越えています)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>コアのステートを含まない RetroArch ステートです (MEM ブロックがありません)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>途中で切れた bsnes-mercury ステートです (%1 バイト)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>ヘッダーが壊れた bsnes-mercury ステートです</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>このエディタが知らないプロファイル (「%1」) の bsnes-mercury ステートです</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>途中で切れた bsnes-mercury ステート (%1) です (%2 バイト。少なくとも %3 バイト必要です)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>特殊チップを搭載したカートリッジか、別のビルドのコアの bsnes-mercury ステート (%1) です (SRAM なしの場合より %2 バイト多く、これは SRAM のサイズとしてありえません)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>gzip で圧縮されていますが、%1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>RZIP で圧縮されていますが、%1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>コアのステートが Snes9x ステートでも bsnes-mercury ステートでもない RetroArch ステートです: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>ステートセーブではありません</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>

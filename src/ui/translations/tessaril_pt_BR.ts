@@ -831,6 +831,569 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>HP:</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>MP:</source>
+        <translation>MP:</translation>
+    </message>
+    <message>
+        <source>Str:</source>
+        <translation>For:</translation>
+    </message>
+    <message>
+        <source>Agl:</source>
+        <translation>Agi:</translation>
+    </message>
+    <message>
+        <source>Vit:</source>
+        <translation>Vit:</translation>
+    </message>
+    <message>
+        <source>Int:</source>
+        <translation>Int:</translation>
+    </message>
+    <message>
+        <source>Spirit:</source>
+        <translation>Esp:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Sorte:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>Exp:</translation>
+    </message>
+    <message>
+        <source>Attack:</source>
+        <translation>Ataque:</translation>
+    </message>
+    <message>
+        <source>Evd Rate:</source>
+        <translation>Evasão:</translation>
+    </message>
+    <message>
+        <source>Defense:</source>
+        <translation>Defesa:</translation>
+    </message>
+    <message>
+        <source>Mag Def:</source>
+        <translation>Def Mág:</translation>
+    </message>
+    <message>
+        <source>Luc:</source>
+        <translation>Luc:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>Experiência</translation>
+    </message>
+    <message>
+        <source>HP current</source>
+        <translation>HP atual</translation>
+    </message>
+    <message>
+        <source>MP current</source>
+        <translation>MP atual</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Força</translation>
+    </message>
+    <message>
+        <source>Agl</source>
+        <translation>Agilidade</translation>
+    </message>
+    <message>
+        <source>Vit</source>
+        <translation>Vitalidade</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Inteligência</translation>
+    </message>
+    <message>
+        <source>Spirit</source>
+        <translation>Espírito</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>HP maximum</source>
+        <translation>HP máximo</translation>
+    </message>
+    <message>
+        <source>MP maximum</source>
+        <translation>MP máximo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Attack left</source>
+        <translation>Ataque (esquerda)</translation>
+    </message>
+    <message>
+        <source>Evd Rate left</source>
+        <translation>Evasão (esquerda)</translation>
+    </message>
+    <message>
+        <source>Defense left</source>
+        <translation>Defesa (esquerda)</translation>
+    </message>
+    <message>
+        <source>Mag Def left</source>
+        <translation>Defesa mágica (esquerda)</translation>
+    </message>
+    <message>
+        <source>Attack right</source>
+        <translation>Ataque (direita)</translation>
+    </message>
+    <message>
+        <source>Evd Rate right</source>
+        <translation>Evasão (direita)</translation>
+    </message>
+    <message>
+        <source>Defense right</source>
+        <translation>Defesa (direita)</translation>
+    </message>
+    <message>
+        <source>Mag Def right</source>
+        <translation>Defesa mágica (direita)</translation>
+    </message>
+    <message>
+        <source>Luc, party money</source>
+        <translation>Luc, dinheiro do grupo</translation>
+    </message>
+    <message>
+        <source>0-Fighter</source>
+        <translation>0-Guerreiro</translation>
+    </message>
+    <message>
+        <source>1-Grappler</source>
+        <translation>1-Lutador</translation>
+    </message>
+    <message>
+        <source>2-Thief</source>
+        <translation>2-Ladrão</translation>
+    </message>
+    <message>
+        <source>3-Magician</source>
+        <translation>3-Mago</translation>
+    </message>
+    <message>
+        <source>4-Cleric</source>
+        <translation>4-Clérigo</translation>
+    </message>
+    <message>
+        <source>5-Amazoness</source>
+        <translation>5-Amazona</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the most it can be.</source>
+        <translation>%1 ficou em %2, o máximo possível.</translation>
+    </message>
+    <message>
+        <source>%1 became %2, the least it can be.</source>
+        <translation>%1 ficou em %2, o mínimo possível.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 aberto.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Edições não salvas</translation>
+    </message>
+    <message>
+        <source>%1 is not a save state this editor can edit: %2.</source>
+        <translation>%1 não é um estado salvo que este editor consiga editar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as a download; the state you opened is unchanged.</source>
+        <translation>%1 foi salvo como download; o estado que você abriu continua igual.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>Não foi possível salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source>the money %1 does not fit in the state&apos;s three bytes (at most %2)</source>
+        <translation>o dinheiro, %1, não cabe nos três bytes do estado (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>the state is too large for zlib</source>
+        <translation>o estado é grande demais para o zlib</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state</source>
+        <translation>O zlib não conseguiu comprimir o estado</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the state: %1</source>
+        <translation>O zlib não conseguiu comprimir o estado: %1</translation>
+    </message>
+    <message>
+        <source>A name holds only the characters of Latin-1.</source>
+        <translation>Um nome só aceita os caracteres do Latin-1.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nada para desfazer.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nada para refazer.</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Open another state and give them up?</source>
+        <translation>%1 tem edições não salvas. Abrir outro estado e descartá-las?</translation>
+    </message>
+    <message>
+        <source>Your edits are not saved.</source>
+        <translation>Suas edições não estão salvas.</translation>
+    </message>
+    <message>
+        <source>Player #%1 %2</source>
+        <translation>%2 do Jogador %1</translation>
+    </message>
+    <message>
+        <source>%1 back to %2</source>
+        <translation>%1 voltou para %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 again</source>
+        <translation>%1 ficou em %2 de novo</translation>
+    </message>
+    <message>
+        <source>The editor could not start in this browser: it needs WebAssembly.</source>
+        <translation>O editor não pôde iniciar neste navegador: ele precisa de WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Open a state of ZSNES, Snes9x or RetroArch (Snes9x or bsnes-mercury cores), or drop it here. It is read and edited on this device only: nothing is uploaded.</source>
+        <translation>Abra um estado do ZSNES, Snes9x ou RetroArch (núcleos Snes9x ou bsnes-mercury), ou solte-o aqui. Ele é lido e editado somente neste dispositivo: nada é enviado.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personagens</translation>
+    </message>
+    <message>
+        <source>Edit the party of a Tessaril save state on your own device: nothing is uploaded.</source>
+        <translation>Edite o grupo de um estado salvo do Tessaril no seu próprio dispositivo: nada é enviado.</translation>
+    </message>
+    <message>
+        <source>ZSNES state (%1)</source>
+        <translation>estado do ZSNES (%1)</translation>
+    </message>
+    <message>
+        <source>Snes9x state</source>
+        <translation>estado do Snes9x</translation>
+    </message>
+    <message>
+        <source>Snes9x state, %1</source>
+        <translation>estado do Snes9x, %1</translation>
+    </message>
+    <message>
+        <source>RetroArch state, bsnes-mercury (%1)</source>
+        <translation>estado do RetroArch, bsnes-mercury (%1)</translation>
+    </message>
+    <message>
+        <source>RetroArch state (%1)</source>
+        <translation>estado do RetroArch (%1)</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>invalid data</source>
+        <translation>dados inválidos</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it is a ZSNES movie, not a state</source>
+        <translation>é um filme do ZSNES, não um estado</translation>
+    </message>
+    <message>
+        <source>a RetroArch state compressed with RZIP version %1, which this editor cannot read yet; in RetroArch, turn Settings &gt; Saving &gt; Savestate Compression off and save the state again</source>
+        <translation>um estado do RetroArch comprimido com RZIP versão %1, que este editor ainda não consegue ler; no RetroArch, desative Configurações &gt; Salvamento &gt; Compressão do jogo salvo e salve o estado de novo</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state that is cut short</source>
+        <translation>é um estado do bsnes ou do higan que está incompleto</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of serializer version %1 (the editor reads bsnes-mercury&apos;s version %2)</source>
+        <translation>é um estado do bsnes ou do higan com serializador versão %1 (o editor lê a versão %2, a do bsnes-mercury)</translation>
+    </message>
+    <message>
+        <source>it is a bsnes or higan state of a layout other than bsnes-mercury&apos;s</source>
+        <translation>é um estado do bsnes ou do higan com uma estrutura diferente da do bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is a Mesen state</source>
+        <translation>é um estado do Mesen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive (bsnes keeps its states zipped as .bsz)</source>
+        <translation>é um arquivo ZIP (o bsnes guarda seus estados compactados como .bsz)</translation>
+    </message>
+    <message>
+        <source>every one of its %1 bytes is %2</source>
+        <translation>todos os seus %1 bytes são %2</translation>
+    </message>
+    <message>
+        <source>it is a text file (it starts with &quot;%1&quot;)</source>
+        <translation>é um arquivo de texto (começa com &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>not a save state (it starts with %1)</source>
+        <translation>não é um estado salvo (começa com %1)</translation>
+    </message>
+    <message>
+        <source>too large for a save state (%1 bytes; the largest the editor reads is %2)</source>
+        <translation>grande demais para um estado salvo (%1 bytes; o máximo que o editor lê é %2)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state of another layout (size %1 bytes)</source>
+        <translation>um estado do ZSNES com outra estrutura (tamanho de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>a ZSNES state from before version 0.60 (version byte %1), whose layout differs</source>
+        <translation>um estado do ZSNES anterior à versão 0.60 (byte de versão %1), cuja estrutura é diferente</translation>
+    </message>
+    <message>
+        <source>it is no longer a ZSNES state</source>
+        <translation>não é mais um estado do ZSNES</translation>
+    </message>
+    <message>
+        <source>it is compressed twice, which no emulator does</source>
+        <translation>está comprimido duas vezes, o que nenhum emulador faz</translation>
+    </message>
+    <message>
+        <source>it holds another RASTATE container, which RetroArch never writes</source>
+        <translation>contém outro contêiner RASTATE, o que o RetroArch nunca grava</translation>
+    </message>
+    <message>
+        <source>it holds a Snes9x state</source>
+        <translation>contém um estado do Snes9x</translation>
+    </message>
+    <message>
+        <source>it holds a ZSNES state, which ZSNES never wraps</source>
+        <translation>contém um estado do ZSNES, que o ZSNES nunca encapsula</translation>
+    </message>
+    <message>
+        <source>it holds a bsnes-mercury state, which only RetroArch writes, never with gzip</source>
+        <translation>contém um estado do bsnes-mercury, que só o RetroArch grava, e nunca com gzip</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose header is damaged</source>
+        <translation>um estado do Snes9x com o cabeçalho danificado</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (no block header at byte %1)</source>
+        <translation>um estado do Snes9x danificado (sem cabeçalho de bloco no byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is damaged (block %1 has no length)</source>
+        <translation>um estado do Snes9x danificado (o bloco %1 não tem tamanho)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (in a block header at byte %1)</source>
+        <translation>um estado do Snes9x incompleto (acaba dentro de um cabeçalho de bloco, no byte %1)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state that is cut short (block %1 of %2 bytes runs past the end)</source>
+        <translation>um estado do Snes9x incompleto (o bloco %1, de %2 bytes, passa do fim)</translation>
+    </message>
+    <message>
+        <source>a Snes9x state whose RAM block holds %1 bytes, not %2</source>
+        <translation>um estado do Snes9x cujo bloco de RAM tem %1 bytes, e não %2</translation>
+    </message>
+    <message>
+        <source>a Snes9x state without a RAM block</source>
+        <translation>um estado do Snes9x sem bloco de RAM</translation>
+    </message>
+    <message>
+        <source>the gzip data is damaged (%1)</source>
+        <translation>os dados gzip estão danificados (%1)</translation>
+    </message>
+    <message>
+        <source>the gzip data is cut short</source>
+        <translation>os dados gzip estão incompletos</translation>
+    </message>
+    <message>
+        <source>the gzip data holds more than %1 bytes</source>
+        <translation>os dados gzip têm mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a gzip file with %1 unexpected bytes after its data</source>
+        <translation>um arquivo gzip com %1 bytes inesperados depois dos dados</translation>
+    </message>
+    <message>
+        <source>an RZIP file whose header is damaged</source>
+        <translation>um arquivo RZIP com o cabeçalho danificado</translation>
+    </message>
+    <message>
+        <source>an RZIP file with an impossible chunk size (%1 bytes)</source>
+        <translation>um arquivo RZIP com um tamanho de fragmento impossível (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that declares %1 bytes, more than a save state holds</source>
+        <translation>um arquivo RZIP que declara %1 bytes, mais do que um estado salvo contém</translation>
+    </message>
+    <message>
+        <source>an RZIP file with %1 unexpected bytes after its last chunk</source>
+        <translation>um arquivo RZIP com %1 bytes inesperados depois do último fragmento</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 is missing)</source>
+        <translation>um arquivo RZIP incompleto (falta o fragmento RZIP %1)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is cut short (RZIP chunk %1 of %2 bytes runs past the end)</source>
+        <translation>um arquivo RZIP incompleto (o fragmento RZIP %1, de %2 bytes, passa do fim)</translation>
+    </message>
+    <message>
+        <source>an RZIP file that is damaged (RZIP chunk %1 does not fill its %2 bytes)</source>
+        <translation>um arquivo RZIP danificado (o fragmento RZIP %1 não preenche os seus %2 bytes)</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is cut short</source>
+        <translation>o fragmento RZIP %1 está incompleto</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 holds more than %2 bytes</source>
+        <translation>o fragmento RZIP %1 tem mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>RZIP chunk %1 is damaged (%2)</source>
+        <translation>o fragmento RZIP %1 está danificado (%2)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short</source>
+        <translation>um contêiner RASTATE incompleto</translation>
+    </message>
+    <message>
+        <source>a RASTATE container of version %1, which this editor does not know</source>
+        <translation>um contêiner RASTATE da versão %1, que este editor não conhece</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (in a block header)</source>
+        <translation>um contêiner RASTATE incompleto (acaba dentro de um cabeçalho de bloco)</translation>
+    </message>
+    <message>
+        <source>a RASTATE container that is cut short (its block &quot;%1&quot; of %2 bytes runs past the end)</source>
+        <translation>um contêiner RASTATE incompleto (o bloco &quot;%1&quot;, de %2 bytes, passa do fim)</translation>
+    </message>
+    <message>
+        <source>a RetroArch state without the core&apos;s state (no MEM block)</source>
+        <translation>um estado do RetroArch sem o estado do núcleo (sem bloco MEM)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state that is cut short (%1 bytes)</source>
+        <translation>um estado do bsnes-mercury incompleto (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state whose header is damaged</source>
+        <translation>um estado do bsnes-mercury com o cabeçalho danificado</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state of a profile the editor does not know (&quot;%1&quot;)</source>
+        <translation>um estado do bsnes-mercury de um perfil que o editor não conhece (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) that is cut short (%2 bytes, of at least %3)</source>
+        <translation>um estado do bsnes-mercury (%1) incompleto (%2 bytes, de no mínimo %3)</translation>
+    </message>
+    <message>
+        <source>a bsnes-mercury state (%1) of a cartridge with a special chip, or of another build of the core (%2 bytes more than without SRAM, which is no size of SRAM)</source>
+        <translation>um estado do bsnes-mercury (%1) de um cartucho com chip especial, ou de outra compilação do núcleo (%2 bytes a mais do que sem SRAM, o que não é nenhum tamanho de SRAM)</translation>
+    </message>
+    <message>
+        <source>compressed with gzip, but %1</source>
+        <translation>comprimido com gzip, mas %1</translation>
+    </message>
+    <message>
+        <source>compressed with RZIP, but %1</source>
+        <translation>comprimido com RZIP, mas %1</translation>
+    </message>
+    <message>
+        <source>a RetroArch state whose core&apos;s state is neither a Snes9x nor a bsnes-mercury state: %1</source>
+        <translation>um estado do RetroArch cujo estado do núcleo não é um estado do Snes9x nem do bsnes-mercury: %1</translation>
+    </message>
+    <message>
+        <source>not a save state</source>
+        <translation>não é um estado salvo</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Opened %1.</source>
