@@ -143,6 +143,15 @@ FrmEditor::FrmEditor(UserPrompts* prompts, QWidget* parent)
 }
 
 FrmEditor::~FrmEditor() {
+    // What the widgets do as they go (focus and tabs changing, their last
+    // events) no longer reaches this window, which is half gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    tabs_->disconnect(this);
+    tabs_->tabBar()->removeEventFilter(this);
+    panel_->disconnect(this);
+    for (const FieldRule& rule : kFieldRules) {
+        panel_->control(rule)->removeEventFilter(this);
+    }
     // The work may be asking this window: it ends (its questions answered
     // No) before the window goes.
     delete session_;
