@@ -279,6 +279,9 @@ void ResetCounts();
 // system, e.g. "No space left on device" for std::errc::no_space_on_device
 // on Linux: lets the same tests run on every system.
 std::string ReasonFor(std::errc condition);
+// Whether this unit refuses such a step itself on this system, rather than
+// passing the system's reason on (a folder, on Windows).
+FileRefusal RefusalFor(std::errc condition);
 }  // namespace testing
 
 }  // namespace file_access

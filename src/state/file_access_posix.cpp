@@ -559,5 +559,9 @@ std::string ReasonFor(std::errc condition) {
     return Reason(static_cast<int>(condition));
 }
 
+FileRefusal RefusalFor(std::errc /*condition*/) {
+    return FileRefusal::None;
+}
+
 }  // namespace testing
 }  // namespace tessaril::file_access

@@ -768,6 +768,10 @@ void RemoveQuietly(const std::filesystem::path& path) noexcept {
 
 namespace testing {
 
+FileRefusal RefusalFor(std::errc condition) {
+    return condition == std::errc::is_a_directory ? FileRefusal::Folder : FileRefusal::None;
+}
+
 std::string ReasonFor(std::errc condition) {
     switch (condition) {
         case std::errc::no_such_file_or_directory:

@@ -20,6 +20,7 @@
 #include "state/file_access.h"
 #include "state_builder.h"
 #include "ui/frm_editor.h"
+#include "ui/messages.h"
 #include "ui/path_text.h"
 
 namespace tessaril::testing {
@@ -27,7 +28,8 @@ namespace tessaril::testing {
 // The system's own words for a failure, as a message shows them: they differ
 // between systems ("No such file or directory", "The system cannot find...").
 inline QString SystemReason(std::errc condition) {
-    return QString::fromStdString(file_access::testing::ReasonFor(condition));
+    return ui::ReasonText(file_access::testing::ReasonFor(condition),
+                          file_access::testing::RefusalFor(condition));
 }
 
 // Points HOME (and APPDATA) at a folder of its own, and the settings store at one folder
